@@ -1,0 +1,136 @@
+// Text records of the system: the free-format record writer, the fixed-format record
+// writer for format strings such as "(I4,2X,12F7.1)", the free-format (list-directed) reader,
+// the fixed-field readers "(Fw.d)" and "(Aw)", and the stops that end a program.
+#pragma once
+
+#include <cstdio>
+#include <exception>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace homog {
+
+// ---------------------------------------------------------------------------------------
+// Free-format record: one blank before the first item, one blank between items except
+// between two text items, integers in shortest form, texts with their full length.
+class Record {
+ public:
+  Record() = default;
+  Record& operator<<(std::string_view text);
+  Record& operator<<(const char* text) { return *this << std::string_view(text); }
+  Record& operator<<(const std::string& text) { return *this << std::string_view(text); }
+  Record& operator<<(int value);
+  Record& operator<<(float value);
+  // The record as a line, without the line end; an item-less record is empty.
+  const std::string& str() const { return line_; }
+
+ private:
+  enum class Last { None, Text, Other };
+  void separate(Last next);
+  std::string line_;
+  Last last_ = Last::None;
+};
+
+// ---------------------------------------------------------------------------------------
+// Fixed-format records. A format is parsed once; write() fills one or more records
+// (a line end between records, none after the last) from the items in order.
+using FmtItem = std::variant<int, float, std::string_view>;
+
+class Format {
+ public:
+  explicit Format(std::string_view spec);
+  std::string write(const std::vector<FmtItem>& items) const;
+
+  struct Node {
+    char kind = 0;        // 'I', 'F', 'A', 'X', '\'' (literal), '/' (new record), '(' (group)
+    int repeat = 1;
+    int width = 0;        // 0 for A without a width
+    int decimals = 0;
+    std::string text;     // literal text
+    std::vector<Node> group;
+  };
+
+ private:
+  std::vector<Node> nodes_;
+};
+
+// One edit descriptor applied to one value.
+std::string formatI(int value, int width);
+std::string formatF(float value, int width, int decimals);
+std::string formatA(std::string_view text, int width);
+
+// ---------------------------------------------------------------------------------------
+// Read failures of the record readers.
+struct ReadError : std::exception {
+  const char* what() const noexcept override { return "read error"; }
+};
+struct EndOfInput : std::exception {
+  const char* what() const noexcept override { return "end of input"; }
+};
+
+// Free-format (list-directed) reader. Each read statement starts with beginRead(), which
+// discards what is left of the current line; its items may continue over several lines.
+// Items are separated by blanks, commas or line ends; a carriage return is a line end.
+// Null items, repeat counts and "/" are read errors.
+class ListReader {
+ public:
+  explicit ListReader(std::istream& in) : in_(in) {}
+  void beginRead();
+  int readInt();
+  float readReal();
+  // A text item (an unquoted word or a quoted string), cut or blank-padded to len.
+  std::string readText(int len);
+  // Number of lines consumed so far (for messages).
+  int lineNumber() const { return lineNo_; }
+
+ private:
+  std::string nextItem(bool* quoted);
+  bool fillLine();
+  std::istream& in_;
+  std::string line_;
+  std::size_t pos_ = 0;
+  bool haveLine_ = false;
+  bool afterItem_ = false;
+  int lineNo_ = 0;
+};
+
+// "(Fw.d)" read of one field: the first w characters of the record (blank-padded), blanks
+// ignored, all blank gives 0, no decimal point means the last d digits are decimals.
+float readFieldF(std::string_view record, int width, int decimals);
+// "(Aw)" read: the first w characters, padded with blanks.
+std::string readFieldA(std::string_view record, int width);
+// One line of a text stream; a carriage return before the line end is dropped.
+// Returns false at the end of the stream.
+bool getRecord(std::istream& in, std::string& line);
+
+// ---------------------------------------------------------------------------------------
+// Stops. A fatal stop carries the record for "Error message.txt"; a console stop carries a
+// record written to the console; a run-time error carries a message for standard error.
+struct FatalStop : std::exception {
+  explicit FatalStop(std::string rec) : record(std::move(rec)) {}
+  const char* what() const noexcept override { return record.c_str(); }
+  std::string record;
+};
+struct ConsoleStop : std::exception {
+  explicit ConsoleStop(std::string rec) : record(std::move(rec)) {}
+  const char* what() const noexcept override { return record.c_str(); }
+  std::string record;
+};
+struct RunTimeError : std::exception {
+  explicit RunTimeError(std::string msg) : message(std::move(msg)) {}
+  const char* what() const noexcept override { return message.c_str(); }
+  std::string message;
+};
+
+// Ends the run with one record in "Error message.txt".
+[[noreturn]] void fatal(const Record& record);
+// Appends a notice to "Control message.txt": an empty record, then each record.
+void notice(const std::vector<Record>& records);
+// Runs a program body, turning each stop into its message and exit status:
+// 0 normal end or plain stop, 1 fatal or console stop, 2 run-time error.
+int runProgram(int (*body)());
+
+}  // namespace homog

@@ -1,0 +1,164 @@
+// dialog: the console dialogue of the monthly homogenizer. Asks the network name, the number
+// of stations, the first year and the number of years, echoes them for confirmation, then
+// asks for outlier filtering and the output items. Answers that cannot be read or lie outside
+// their range repeat the prompt; the end of input ends the program with a run-time error.
+//   in  (in-out) free-format reader on the console input
+//   out (in-out) console output
+//   returns the run settings (base year included)
+#include <ostream>
+
+#include "temperature_monthly/tm.h"
+
+namespace homog {
+
+namespace {
+
+class Console {
+ public:
+  Console(ListReader& in, std::ostream& out) : in_(in), out_(out) {}
+
+  void say(const Record& r) { out_ << r.str() << '\n'; }
+  void prompt(std::string_view text) {
+    out_ << (Record() << text).str() << '\n';
+    out_.flush();
+    current_ = text;
+  }
+  // One answer; false when it cannot be read.
+  bool readInt(int& v) {
+    return attempt([&] { v = in_.readInt(); });
+  }
+  bool readText(int len, std::string& v) {
+    return attempt([&] { v = in_.readText(len); });
+  }
+  // 'Y', 'N', or 0 for anything else.
+  char yesNo() {
+    std::string a;
+    if (!readText(1, a)) return 0;
+    return (a == "Y" || a == "N") ? a[0] : 0;
+  }
+
+ private:
+  template <typename F>
+  bool attempt(F&& read) {
+    try {
+      in_.beginRead();
+      read();
+      return true;
+    } catch (const ReadError&) {
+      return false;
+    } catch (const EndOfInput&) {
+      throw RunTimeError("end of console input at the prompt \"" + std::string(current_) + "\"");
+    }
+  }
+  ListReader& in_;
+  std::ostream& out_;
+  std::string current_;
+};
+
+// The name becomes part of every file name: blanks at its ends, path separators, ".." and
+// control characters are refused.
+bool acceptableName(const std::string& name) {
+  if (name.size() != 5 || name[0] == ' ' || name[4] == ' ') return false;
+  if (name.find("..") != std::string::npos) return false;
+  for (char c : name) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
+  }
+  return true;
+}
+
+int askInt(Console& con, std::string_view text, int lo, int hi) {
+  int v = 0;
+  for (;;) {
+    con.prompt(text);
+    if (con.readInt(v) && v >= lo && v <= hi) return v;
+  }
+}
+
+// Asks until the answer is Y or N; returns 1 or 0.
+int askYesNo(Console& con, std::string_view text) {
+  for (;;) {
+    con.prompt(text);
+    const char a = con.yesNo();
+    if (a == 'Y') return 1;
+    if (a == 'N') return 0;
+  }
+}
+
+}  // namespace
+
+RunSettings dialog(ListReader& in, std::ostream& out) {
+  Console con(in, out);
+  RunSettings rs;
+  rs.network = "     ";
+  for (;;) {
+    for (;;) {
+      con.prompt(" name of the network: ");
+      std::string name;
+      if (con.readText(5, name) && acceptableName(name)) {
+        rs.network = name;
+        break;
+      }
+    }
+    rs.ns = askInt(con, " number of stations: ", 4, 99);
+    rs.firstYear = askInt(con, " starting year: ", 1100, 2020);
+    rs.ny = askInt(con, " number of years: ", 10, 200);
+    con.say(Record());
+    con.say(Record() << " The input: ");
+    con.say(Record() << " network: " << rs.network);
+    con.say(Record() << " number of stations: " << rs.ns);
+    con.say(Record() << " first year of time series: " << rs.firstYear);
+    con.say(Record() << " number of year in time series: " << rs.ny);
+    con.say(Record());
+    char ok = 0;
+    while (ok == 0) {
+      con.prompt(" Is the input OK ? (Y/N)");
+      ok = con.yesNo();
+    }
+    if (ok == 'Y') break;
+  }
+  rs.baseYear = rs.firstYear - 1;
+
+  rs.outlierFiltering = askYesNo(con, " Would you like outlier filtering (recommended) ? (Y/N)");
+
+  if (askYesNo(con, " Would you prefer default output-package ? (Y/N)") == 1) {
+    const int defaults[8] = {0, 0, 1, 0, 1, 1, 1, 0};
+    for (int i = 1; i <= 7; ++i) rs.item[i] = defaults[i];
+    rs.oneColumn = 0;
+    return rs;
+  }
+  for (int i = 1; i <= 7; ++i) rs.item[i] = -1;
+  rs.oneColumn = -1;
+  con.say(Record() << " Output items:");
+  static constexpr std::string_view questions[8] = {
+      " Homogenized time series (HTS) without gap filling ? Y/N",
+      " HTS with gap filling in the homogenized period ? Y/N",
+      " HTS completed with data for the base period ? Y/N",
+      " Table of confidence indicators ? Y/N",
+      " List of breaks ? Y/N",
+      " Spatial correlations ? Y/N",
+      " Raw and homogenized anomaly series ? Y/N",
+      " Do you also need one-column-form output ? Y/N"};
+  for (;;) {
+    for (int i = 0; i < 8; ++i) {
+      int& sw = (i < 7) ? rs.item[i + 1] : rs.oneColumn;
+      // A switch answered before keeps its value when the new answer is neither Y nor N.
+      do {
+        con.prompt(questions[i]);
+        const char a = con.yesNo();
+        if (a == 'Y') sw = 1;
+        if (a == 'N') sw = 0;
+      } while (sw == -1);
+    }
+    char ok = 0;
+    while (ok == 0) {
+      con.prompt(" Output-list OK ? Y/N");
+      ok = con.yesNo();
+    }
+    if (ok == 'Y') break;
+  }
+  con.say(Record());
+  return rs;
+}
+
+}  // namespace homog
