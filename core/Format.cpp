@@ -213,6 +213,7 @@ std::string formatF(float value, int width, int decimals) {
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
   std::string s(buf);
+  if (decimals == 0) s += '.';
   if (s.size() > w) {
     // The optional leading zero of a fraction is dropped before overflowing the field.
     if (s.rfind("0.", 0) == 0) {

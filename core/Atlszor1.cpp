@@ -1,0 +1,28 @@
+// atlszor1: mean and population standard deviation of a vector.
+//   x     in   the values, x[0] .. x[n-1]
+//   n     in   number of values (at least 1)
+//   mean  out  sum / n
+//   sd    out  sqrt(sumsq / n - mean^2), the variance floored at 1e-6 (so at least 0.001,
+//              also for n = 1 or a constant series)
+// All sums are single precision, accumulated in index order.
+#include <cmath>
+
+#include "core/core.h"
+
+namespace homog {
+
+void atlszor1(const float* x, int n, float& mean, float& sd) {
+  float sum = 0.0f;
+  float sumsq = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    sum = sum + x[i];
+    sumsq = sumsq + x[i] * x[i];
+  }
+  const float fn = static_cast<float>(n);
+  mean = sum / fn;
+  float v = sumsq / fn - mean * mean;
+  if (v < 1e-6f) v = 1e-6f;
+  sd = std::sqrt(v);
+}
+
+}  // namespace homog

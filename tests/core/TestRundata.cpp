@@ -1,0 +1,80 @@
+// Run data model: array bounds and index conventions, month positions, fixed tables, stops.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/core.h"
+#include "support/support.h"
+
+namespace homog {
+namespace {
+
+TEST(Array, LowerBoundsAndFirstIndexFastest) {
+  Int2 pos({Dim{1, 3}, Dim{0, 120}});
+  pos(2, 0) = 7;
+  pos(3, 120) = 9;
+  EXPECT_EQ(pos.data()[1], 7);
+  EXPECT_EQ(pos.data()[pos.size() - 1], 9);
+  EXPECT_EQ(pos.lo(1), 0);
+  EXPECT_EQ(pos.hi(1), 120);
+#ifdef HOMOG_BOUNDS_CHECK
+  EXPECT_THROW(pos(0, 0), std::out_of_range);
+  EXPECT_THROW(pos(1, 121), std::out_of_range);
+#endif
+}
+
+TEST(MonthPositions, Edges) {
+  EXPECT_EQ(monthPos(1, 12), 12);
+  EXPECT_EQ(keptOfPos(12), 1);
+  EXPECT_EQ(monthOfPos(12), 12);
+  EXPECT_EQ(keptOfPos(13), 2);
+  EXPECT_EQ(monthOfPos(13), 1);
+  EXPECT_EQ(keptOfPos(2400), 200);
+  EXPECT_EQ(monthOfPos(2400), 12);
+}
+
+TEST(FixedTables, SeasonalShapeAndWeights) {
+  const SeasonalTables t = makeSeasonalTables();
+  EXPECT_FLOAT_EQ(t.A12(1), -0.5021f);
+  EXPECT_FLOAT_EQ(t.A12(6), 0.5471f);
+  EXPECT_FLOAT_EQ(t.A12(7), 0.5021f);
+  EXPECT_FLOAT_EQ(t.B12(2), -0.5f);
+  EXPECT_FLOAT_EQ(t.B12(8), 0.5f);
+  EXPECT_FLOAT_EQ(t.SB, 3.5f);
+}
+
+TEST(MonthlyArrays, SizedByTheRun) {
+  MonthlyArrays a(5, 12);
+  EXPECT_EQ(a.D1.size(), 5u * 80u * 12u * 14u);
+  EXPECT_EQ(a.POS.lo(1), 0);
+  EXPECT_EQ(a.KY.hi(0), 12);
+  EXPECT_EQ(a.names.size(), 6u);
+}
+
+int fatalBody() { fatal(Record() << " Too many IHs(?) in series: " << 7); }
+int consoleBody() { throw ConsoleStop((Record() << 1.5f << 2.0f).str()); }
+int runTimeBody() { throw RunTimeError("no station file"); }
+int noticeBody() {
+  notice({Record() << "ABCDE" << " homogenisation has been completed."});
+  return 0;
+}
+
+TEST(Stops, ExitStatusAndMessageFiles) {
+  test::TempDir dir;
+  test::writeFile("Error message.txt", "old\nold\n");
+  EXPECT_EQ(runProgram(noticeBody), 0);
+  EXPECT_EQ(runProgram(noticeBody), 0);
+  EXPECT_EQ(test::readFile("Control message.txt"),
+            "\n ABCDE homogenisation has been completed.\n\n ABCDE homogenisation has been completed.\n");
+  EXPECT_EQ(test::readFile("Error message.txt"), "old\nold\n");  // a normal end leaves it
+
+  EXPECT_EQ(runProgram(fatalBody), 1);
+  EXPECT_EQ(test::readFile("Error message.txt"), "  Too many IHs(?) in series:  7\n");
+  std::remove("Error message.txt");
+  EXPECT_EQ(runProgram(consoleBody), 1);
+  EXPECT_EQ(runProgram(runTimeBody), 2);
+  EXPECT_FALSE(test::fileExists("Error message.txt"));
+}
+
+}  // namespace
+}  // namespace homog
