@@ -125,6 +125,26 @@ struct RunTimeError : std::exception {
   std::string message;
 };
 
+// A result file written record by record. A file that cannot be created or written stops
+// the run with the given record (fatal stop); records written before stay in the file.
+class OutFile {
+ public:
+  OutFile(const std::string& path, Record onError);
+  void put(const std::string& record);  // one record (line end added)
+  void close();
+  void setError(Record onError) { onError_ = std::move(onError); }
+
+ private:
+  std::FILE* f_ = nullptr;
+  Record onError_;
+  void fail();
+
+ public:
+  ~OutFile();
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+};
+
 // Ends the run with one record in "Error message.txt".
 [[noreturn]] void fatal(const Record& record);
 // Appends a notice to "Control message.txt": an empty record, then each record.

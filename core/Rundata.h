@@ -20,6 +20,12 @@ inline constexpr int kMaxShortTerm = 180;  // short-term IH list entries per sta
 inline constexpr int kYearListSlots = 70;  // detection year list 0..70
 inline constexpr float kMissing = -999.9f;
 
+// File name of station s: the network name, the station number as two digits, then the
+// suffix (".txt" for a station file, "b.txt", "s.txt" ... for result files).
+inline std::string stationFileName(const std::string& network, int s, const std::string& suffix) {
+  return network + static_cast<char>('0' + s / 10) + static_cast<char>('0' + s % 10) + suffix;
+}
+
 // Answers of the console dialogue.
 struct RunSettings {
   std::string network = "     ";  // 5 characters

@@ -1,6 +1,7 @@
 // Routines of the monthly temperature homogenizers (TALVEN3a).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "core/core.h"
@@ -43,7 +44,137 @@ RunSettings dialog(ListReader& in, std::ostream& out);
 // Reads the 200 entries of "attab.dat" (C1 on a read error, C2 at an early end or when
 // the file is missing).
 SignificanceTable readAttab(const std::string& path = "attab.dat");
+// ---- result files ----
+
+// Raw ('b') or homogenized ('f') anomaly series files of every station.
+void anomfile(char letter, const RunSettings& rs, const Int1& KY, const Int1& cF1, const Int1& cL1,
+              const std::vector<std::string>& names, const Real3& X, const Int3& Qn);
+// Spatial-correlation file, network name + "r1.dat".
+void corrfile(const RunSettings& rs, const Int1& F1n, const Int1& L1n, const std::vector<std::string>& names,
+              const Real2& R2);
+// Result files s, t, h, j, m and the list of breaks; Xh becomes absolute values, Qn the
+// printed confidence indicators.
+void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+               const Int1& F1n, const Int1& L1n, const Int1& CNT, const Int1& cF1, const Int1& cL1,
+               const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
+               Int3& Qn, const Real2& C, const std::vector<std::string>& names);
+
 // TALVEN3a from the dialogue to the end of the run; returns the exit status.
 int talven3a();
+
+// ---- gap filling ----
+
+// Neighbour scheme shared by the gap fillings. For one station-year the ranked neighbours
+// (while r^2 >= 0.01) are tried in overlap windows of increasing width; a neighbour joins
+// the tier of the first window in which it shares enough values with the candidate, with
+// the offset of those values. A month is then estimated from the offset-corrected values of
+// the tier entries, tier by tier, until the support sum (weights plus increments) reaches
+// the tier's limit; past the last limit (the weak case) the divisor is at least a floor.
+
+// One overlap window: window i of the list gives tier i, with weight factor x r^2.
+struct GapWindow {
+  int R = 0;
+  float weight = 1.0f;
+};
+// Common-value counts for admission: tier 1 after any step of any window with more than
+// `tier1Above`; the tier of any later window after a step with at least `atLeast`; tier 1
+// when the first window is complete with at least `atLeast`.
+struct GapAdmission {
+  int tier1Above = 99;
+  int atLeast = 30;
+};
+// Common values of one neighbour in one window: count and two sums (the difference sum of
+// the temperature fillings in a; b is free for schemes that keep two sums).
+struct GapCommon {
+  int c = 0;
+  float a = 0.0f;
+  float b = 0.0f;
+};
+// Tier entry: neighbour, weight, the window sums divided by the count.
+struct GapEntry {
+  int n = 0;
+  float w = 0.0f;
+  float a = 0.0f;
+  float b = 0.0f;
+};
+struct GapTiers {
+  std::vector<GapEntry> tier[5];  // tiers 1..4, entries in the order they joined
+  void clear() {
+    for (auto& t : tier) t.clear();
+  }
+};
+// Adds step v (lower year, then upper year) of window R for neighbour n to acc.
+using GapStep = std::function<void(int n, int R, int v, GapCommon& acc)>;
+
+// Builds the tiers of station s: ranks 1..NS of IDX/R2s, the windows in order.
+void gapTiers(int s, int NS, const Int2& IDX, const Real2& R2s, const std::vector<GapWindow>& windows,
+              const GapAdmission& adm, const GapStep& step, GapTiers& tiers);
+
+// Estimate rules per tier t = 1..nTiers.
+struct GapTierRule {
+  float inc = 0.0f;        // support increment of an inside neighbour
+  float outFactor = 1.0f;  // weight factor of an outside neighbour
+  float outInc = 0.0f;     // support increment of an outside neighbour
+  float limit = 0.0f;      // the next tier (or the weak case) only while W + S < limit
+};
+struct GapRules {
+  int nTiers = 0;
+  GapTierRule tier[5];  // 1..nTiers
+  float floor = 0.4f;   // divisor floor of the weak case
+};
+// How a tier entry takes part in the estimate of the month being filled.
+enum class GapUse { None, Inside, Outside };
+// Sums of one estimate: E weighted values, W weights, S support, D the divisor (W, or the
+// floor in the weak case); stage = tier after which the support reached its limit, or
+// nTiers + 1 in the weak case.
+struct GapSums {
+  float E = 0.0f, W = 0.0f, S = 0.0f, D = 0.0f;
+  int stage = 0;
+};
+// use(n): None (neighbour value unusable), Inside or Outside. term(e, w): contribution of
+// entry e with effective weight w (w x offset-corrected neighbour value). Outside entries
+// count in the tiers when outsideInTiers; otherwise, in the weak case and when outsideStep,
+// the outside entries of every tier are added after the last tier. Entries contribute only
+// with a tier weight above 0.01.
+GapSums gapEstimate(const GapTiers& tiers, const GapRules& rules, bool outsideInTiers, bool outsideStep,
+                    const std::function<GapUse(int n)>& use,
+                    const std::function<float(const GapEntry& e, float w)>& term);
+
+// First gap filling (before and after the filters of the preparation). seasonal = false is
+// the one-component form: B and SB are not read and slot 14 of XF stays -999.9.
+void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
+             const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real3& Xn, Real3& X,
+             Real3& XF, const Int3& Q, Int3& Qn, const Real1& B, float SB, bool seasonal = true);
+
+// Gap filling inside the pre-homogenization. seasonal = false is the one-component form:
+// raw-scale value e - TA, only slot 13 recomputed; TS, A, B and SB are not read.
+void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
+             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA, const Real2& TS,
+             const Real1& A, const Real1& B, float SB, bool seasonal = true);
+
+// Final gap filling with confidence indicators, shared by the two-component and the
+// one-component programs.
+struct FinalFillForm {
+  bool fillUnlessObserved = false;  // fill every month whose indicator is not 2 (else: above 6)
+  const Real3* TS = nullptr;        // seasonal terms and shape; none in the one-component form
+  const Real1* A = nullptr;
+  Real3* XO = nullptr;              // kept-axis array that gets a filled month only when Q > 6
+};
+void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
+                  const Int1& cL1, const Int2& IDX, const Real2& R2s, Real3& XK, const Real3& XC, Real3& XN,
+                  const Real3& XH, const Int3& Q, Int3& C, const Real3& TA, const FinalFillForm& form);
+// Two-component final gap filling.
+void intpt33(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
+             const Int1& cL1, const Int2& IDX, const Real2& R2s, Real3& XK, const Real3& XC, Real3& XN,
+             const Real3& XH, const Int3& Q, Int3& C, const Real3& TA, const Real3& TS, const Real1& A);
+
+// ---- main detection pass ----
+// Main detection of every station with a homogenized period (cl1 != 0; else cnt = -1):
+// maindetb, then hocomp on d/x/q against ds/xs, then hopont into pos entries 1..cnt.
+// size (dx^2 + dy^2) and sec per break in the order of the month positions.
+void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
+             const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
+             Real3& x, Int3& q, Real2& size, Int2& sec, const Real1& shape, int width,
+             int margin, float divisor, float penalty);
 
 }  // namespace homog

@@ -1,0 +1,152 @@
+// finalout3: turns the homogenized anomalies into absolute values and writes the result
+// files chosen in the dialogue: s (observed values only), t (gap-filled inside the
+// homogenized period), h (completed), j (confidence indicators), m (one-column form) per
+// station, and the list of breaks (network name + "brk.txt") with a header, the break records
+// and the outlier records of every station.
+//   NS, NY (in); KY (in) kept-year map; rs (in) network name, base year, output switches
+//   F1, L1, F1n, L1n (in) station periods; CNT (in) break counts (-1 not examined)
+//   cF1, cL1 (in) homogenized periods; PY, PM (in) break years (kept index) and months
+//   R1, R2b (in) annual and seasonal result sizes per break
+//   Xh (in-out) homogenized anomalies, absolute values (the t series) on return
+//   Q (in) kept-axis quality flags (outlier records); Qn (in-out) confidence indicators
+//   C (in) station climatology; names (in) station names
+// Stops with " More than 300 outliers(?) in series: " and with " I/O error in writing the
+// results, series: " on a write error.
+#include <memory>
+
+#include "temperature_monthly/tm.h"
+
+namespace homog {
+
+namespace {
+
+struct Outlier {
+  int year, month, length;
+};
+
+}  // namespace
+
+void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+               const Int1& F1n, const Int1& L1n, const Int1& CNT, const Int1& cF1, const Int1& cL1,
+               const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
+               Int3& Qn, const Real2& C, const std::vector<std::string>& names) {
+  const Format nameRec("(A40)");
+  const Format seriesRec("(I4,2X,12F7.1)");
+  const Format codeRec("(13I4)");
+  const Format headerWith("(I3,2(I6,A1,I4),I4,I3,2X,A40)");
+  const Format headerWithout("(I3,2(I6,A1,I4),I4,2X,A40)");
+  const Format breakRec("(I3,I6,I3,2F7.2)");
+  const Format outlierRec("(I3,I6,2I3)");
+  const int base = rs.baseYear;
+  const bool completed = rs.item[3] == 1;
+
+  Real2 sSeries({Dim{1, NY}, Dim{1, 12}});
+  Real2 hSeries({Dim{1, NY}, Dim{1, 12}});
+  std::unique_ptr<OutFile> brk;
+  if (rs.item[5] == 1) {
+    brk = std::make_unique<OutFile>(rs.network + "brk.txt", Record() << " I/O error in writing the results, series: " << 1);
+  }
+
+  for (int s = 1; s <= NS; ++s) {
+    const Record onError = Record() << " I/O error in writing the results, series: " << s;
+    const std::string_view name(names[static_cast<std::size_t>(s)]);
+    const int P1 = cL1(s) == 0 ? 0 : KY(cF1(s));
+    const int P2 = cL1(s) == 0 ? 0 : KY(cL1(s));
+
+    // Absolute values; s keeps observed values only, t (Xh) drops filled values outside the
+    // homogenized period, h keeps everything. A month that is still missing stays missing.
+    for (int y = 1; y <= NY; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        const float value = Xh(s, y, m) < -98.0f ? kMissing : Xh(s, y, m) + C(s, m);
+        Xh(s, y, m) = value;
+        sSeries(y, m) = value;
+        hSeries(y, m) = value;
+        if (Qn(s, y, m) > 2) {
+          sSeries(y, m) = kMissing;
+          if (y < P1 || y > P2) {
+            Xh(s, y, m) = kMissing;
+            if (!completed) Qn(s, y, m) = 9;
+          }
+        }
+      }
+    }
+
+    // Outlier records (runs of flag 7, single months flagged 8) and the printed codes.
+    std::vector<Outlier> outliers;
+    bool open = false;
+    auto add = [&](int y, int m) {
+      if (static_cast<int>(outliers.size()) == 300) fatal(Record() << " More than 300 outliers(?) in series: " << s);
+      outliers.push_back({base + y, m, 0});
+    };
+    for (int k = F1(s); k <= L1(s); ++k) {
+      const int y = KY(k);
+      for (int m = 1; m <= 12; ++m) {
+        const int q = Q(s, k, m);
+        if (q == 7) {
+          if (!open) add(y, m);
+          open = true;
+          ++outliers.back().length;
+        } else {
+          open = false;
+        }
+        if (q == 8) {
+          add(y, m);
+          outliers.back().length = 1;
+        }
+        if (cF1(s) <= k && k <= cL1(s) && Qn(s, y, m) == 2) Qn(s, y, m) = 1;
+      }
+    }
+
+    if (brk) {
+      brk->setError(onError);
+      const int a1 = L1(s) == 0 ? 0 : base + F1n(s), a2 = L1(s) == 0 ? 0 : base + L1n(s);
+      const int b1 = P1 == 0 ? 0 : base + P1, b2 = P2 == 0 ? 0 : base + P2;
+      std::vector<FmtItem> h{s, a1, std::string_view("-"), a2, b1, std::string_view("-"), b2, CNT(s)};
+      if (rs.outlierFiltering == 1) h.emplace_back(static_cast<int>(outliers.size()));
+      h.emplace_back(name);
+      brk->put((rs.outlierFiltering == 1 ? headerWith : headerWithout).write(h));
+      for (int j = 1; j <= CNT(s); ++j) {
+        brk->put(breakRec.write({j, base + KY(PY(s, j)), PM(s, j), R1(s, j), R2b(s, j)}));
+      }
+      for (std::size_t i = 0; i < outliers.size(); ++i) {
+        const Outlier& o = outliers[i];
+        brk->put(outlierRec.write({static_cast<int>(i) + 1, o.year, o.month, o.length}));
+      }
+      brk->put(Record().str());
+    }
+
+    const char letters[5] = {0, 's', 't', 'h', 'j'};
+    for (int item = 1; item <= 4; ++item) {
+      if (rs.item[item] != 1) continue;
+      OutFile f(stationFileName(rs.network, s, std::string(1, letters[item]) + ".txt"), onError);
+      f.put(nameRec.write({name}));
+      for (int y = 1; y <= NY; ++y) {
+        std::vector<FmtItem> r{base + y};
+        for (int m = 1; m <= 12; ++m) {
+          if (item == 4) {
+            r.emplace_back(Qn(s, y, m));
+          } else {
+            r.emplace_back(item == 1 ? sSeries(y, m) : item == 2 ? Xh(s, y, m) : hSeries(y, m));
+          }
+        }
+        f.put((item == 4 ? codeRec : seriesRec).write(r));
+      }
+      f.close();
+    }
+
+    if (rs.oneColumn == 1) {
+      const Format oneRec("(I4,I3,F7.1)");
+      OutFile f(stationFileName(rs.network, s, "m.txt"), onError);
+      f.put(nameRec.write({name}));
+      if (cL1(s) != 0) {
+        for (int y = P1; y <= P2; ++y) {
+          for (int m = 1; m <= 12; ++m) f.put(oneRec.write({base + y, m, Xh(s, y, m)}));
+        }
+      }
+      f.close();
+    }
+  }
+  if (brk) brk->close();
+}
+
+}  // namespace homog
