@@ -1,0 +1,113 @@
+// makeSynthNetwork, writeMonthlyFiles: the seeded generator of synthetic monthly station
+// networks (regional signal with persistence, station noise, seasonal cycle, inserted breaks
+// with known positions and sizes, outliers, gaps, late-starting stations) and the writer of
+// their station files. Used by the tests and by the example-network program.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "support/synth.h"
+
+namespace homog::test {
+
+namespace {
+
+// Deterministic normal deviates (the standard library's distributions differ between
+// implementations).
+class Normal {
+ public:
+  explicit Normal(unsigned seed) : gen_(seed) {}
+  double uniform() { return (static_cast<double>(gen_()) + 0.5) / 4294967296.0; }
+  double operator()() {
+    if (have_) {
+      have_ = false;
+      return spare_;
+    }
+    const double u = uniform(), v = uniform();
+    const double r = std::sqrt(-2.0 * std::log(u));
+    spare_ = r * std::sin(6.283185307179586 * v);
+    have_ = true;
+    return r * std::cos(6.283185307179586 * v);
+  }
+
+ private:
+  std::mt19937 gen_;
+  bool have_ = false;
+  double spare_ = 0.0;
+};
+
+}  // namespace
+
+SynthNetwork makeSynthNetwork(const SynthSpec& spec) {
+  SynthNetwork net;
+  net.spec = spec;
+  const int ns = spec.ns, ny = spec.ny;
+  net.truth = Real3::ones(ns, ny, 12);
+  net.observed = Real3::ones(ns, ny, 12);
+  Normal rnd(spec.seed);
+  const SeasonalTables tab = makeSeasonalTables();
+
+  // Common regional anomaly with some persistence, and a smooth seasonal cycle per station.
+  std::vector<double> regional(static_cast<std::size_t>(ny) * 12);
+  double prev = 0.0;
+  for (auto& r : regional) {
+    prev = 0.3 * prev + std::sqrt(1.0 - 0.09) * rnd();
+    r = spec.regionalSd * prev;
+  }
+  net.names.assign(static_cast<std::size_t>(ns) + 1, "");
+  for (int s = 1; s <= ns; ++s) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Synthetic station %02d", s);
+    net.names[static_cast<std::size_t>(s)] = name;
+    const double base = 8.0 + 0.5 * rnd();
+    const double amp = 9.0 + 0.5 * rnd();
+    for (int y = 1; y <= ny; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        const double clim = base - amp * std::cos(6.283185307179586 * (m - 0.5) / 12.0);
+        const double v = clim + regional[static_cast<std::size_t>((y - 1) * 12 + m - 1)] +
+                         spec.localSd * rnd();
+        net.truth(s, y, m) = static_cast<float>(std::round(v * 100.0) / 100.0);
+        net.observed(s, y, m) = net.truth(s, y, m);
+      }
+    }
+  }
+  for (const SynthBreak& b : spec.breaks) {
+    for (int y = 1; y <= ny; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        if (y > b.year || (y == b.year && m > b.month)) {
+          net.observed(b.station, y, m) += b.annual + tab.A12(m) * b.seasonal;
+        }
+      }
+    }
+  }
+  for (const SynthOutlier& o : spec.outliers) net.observed(o.station, o.year, o.month) += o.size;
+  for (int s = 1; s <= ns; ++s) {
+    for (int y = 1; y <= ny; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        if (spec.missingRate > 0.0 && rnd.uniform() < spec.missingRate) net.observed(s, y, m) = kMissing;
+      }
+    }
+  }
+  for (const auto& [s, first] : spec.lateStarts) {
+    for (int y = 1; y < first && y <= ny; ++y) {
+      for (int m = 1; m <= 12; ++m) net.observed(s, y, m) = kMissing;
+    }
+  }
+  return net;
+}
+
+void writeMonthlyFiles(const SynthNetwork& net, const std::string& network, const std::string& suffix) {
+  const Format rec("(I4,12F8.2)");
+  for (int s = 1; s <= net.spec.ns; ++s) {
+    std::ofstream f(stationFileName(network, s, suffix));
+    f << net.names[static_cast<std::size_t>(s)] << '\n';
+    for (int y = 1; y <= net.spec.ny; ++y) {
+      std::vector<FmtItem> items{net.spec.firstYear + y - 1};
+      for (int m = 1; m <= 12; ++m) items.emplace_back(net.observed(s, y, m));
+      f << rec.write(items) << '\n';
+    }
+  }
+}
+
+}  // namespace homog::test
