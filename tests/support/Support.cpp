@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "support/support.h"
+#include "support/synthdiff.h"
 
 namespace homog::test {
 
@@ -28,6 +29,16 @@ TempDir::~TempDir() {
   std::error_code ec;
   fs::current_path(previous_, ec);
   fs::remove_all(path_, ec);
+}
+
+std::string sourceDir() {
+  const char* env = std::getenv("HOMOG_SOURCE_DIR");
+  return env ? env : HOMOG_DEFAULT_SOURCE_DIR;
+}
+
+std::string binaryDir() {
+  const char* env = std::getenv("HOMOG_BIN_DIR");
+  return env ? env : HOMOG_DEFAULT_BIN_DIR;
 }
 
 std::string readFile(const std::string& path) {
@@ -60,10 +71,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 int runBuilt(const std::string& program, const std::string& input, std::string* output) {
-  const char* bin = std::getenv("HOMOG_BIN_DIR");
-  if (!bin) throw std::runtime_error("HOMOG_BIN_DIR is not set");
   writeFile(".stdin", input);
-  const std::string cmd = "'" + std::string(bin) + "/" + program + "' < .stdin > .stdout 2> .stderr";
+  const std::string cmd = "'" + binaryDir() + "/" + program + "' < .stdin > .stdout 2> .stderr";
   const int st = std::system(cmd.c_str());
   if (output) *output = readFile(".stdout");
   fs::remove(".stdin");
@@ -71,9 +80,7 @@ int runBuilt(const std::string& program, const std::string& input, std::string* 
 }
 
 SignificanceTable exampleAttab() {
-  const char* src = std::getenv("HOMOG_SOURCE_DIR");
-  if (!src) throw std::runtime_error("HOMOG_SOURCE_DIR is not set");
-  std::ifstream f(std::string(src) + "/examples/attab.dat");
+  std::ifstream f(sourceDir() + "/examples/attab.dat");
   SignificanceTable att({Dim{1, 200}});
   std::string line;
   for (int i = 1; i <= 200; ++i) {
@@ -84,9 +91,106 @@ SignificanceTable exampleAttab() {
 }
 
 void writeExampleAttab() {
-  const char* src = std::getenv("HOMOG_SOURCE_DIR");
-  if (!src) throw std::runtime_error("HOMOG_SOURCE_DIR is not set");
-  writeFile("attab.dat", readFile(std::string(src) + "/examples/attab.dat"));
+  writeFile("attab.dat", readFile(sourceDir() + "/examples/attab.dat"));
+}
+
+// synthAnomalies, synthDifferences (declared in support/synthdiff.h): hand-built anomalies
+// and difference series of a synthetic network for the detection tests.
+Real3 synthAnomalies(const SynthNetwork& net, bool homogeneous) {
+  const Real3& v = homogeneous ? net.truth : net.observed;
+  const int ns = net.spec.ns, ny = net.spec.ny;
+  const SeasonalTables tab = makeSeasonalTables();
+  Real3 x = Real3::ones(ns, ny, 14);
+  for (int s = 1; s <= ns; ++s) {
+    for (int m = 1; m <= 12; ++m) {
+      float sum = 0.0f;
+      for (int y = 1; y <= ny; ++y) {
+        if (v(s, y, m) < -98.0f) throw std::invalid_argument("missing value");
+        sum += v(s, y, m);
+      }
+      const float clim = sum / static_cast<float>(ny);
+      for (int y = 1; y <= ny; ++y) x(s, y, m) = v(s, y, m) - clim;
+    }
+    for (int y = 1; y <= ny; ++y) {
+      float a = 0.0f, b = 0.0f;
+      for (int m = 1; m <= 12; ++m) {
+        a += x(s, y, m);
+        b += tab.B12(m) * x(s, y, m);
+      }
+      x(s, y, 13) = a / 12.0f;
+      x(s, y, 14) = b / tab.SB;
+    }
+  }
+  return x;
+}
+
+void synthDifferences(const Real3& xc, const Real3& xr, int ns,
+                      const std::vector<SynthSection>& sections, Int1& nsec, Int2& sf,
+                      Int2& sl, Real4& d) {
+  for (int s = 1; s <= ns; ++s) nsec(s) = 0;
+  for (const SynthSection& sec : sections) {
+    const int s = sec.station;
+    const int e = ++nsec(s);
+    sf(s, e) = sec.first;
+    sl(s, e) = sec.last;
+    std::vector<int> refs = sec.refs;
+    if (refs.empty())
+      for (int j = 1; j <= ns; ++j)
+        if (j != s) refs.push_back(j);
+    for (int k = sec.first; k <= sec.last; ++k) {
+      for (int c = 1; c <= 14; ++c) {
+        float comp = 0.0f;
+        for (int j : refs) comp += xr(j, k, c);
+        d(s, e, k, c) = xc(s, k, c) - comp / static_cast<float>(refs.size());
+      }
+    }
+  }
+}
+
+// syntheticKeptSpans, blankYears: kept years and station spans of a synthetic network, and
+// blanked years.
+namespace {
+
+int presentMonths(const SynthNetwork& net, int s, int y) {
+  int n = 0;
+  for (int m = 1; m <= 12; ++m) {
+    if (net.observed(s, y, m) > -98.0f) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+void syntheticKeptSpans(const SynthNetwork& net, int& K, Int1& KY, Int1& first, Int1& last) {
+  const int ns = net.spec.ns, ny = net.spec.ny;
+  KY = Int1({Dim{0, ny}});
+  first = Int1({Dim{1, ns}});
+  last = Int1({Dim{1, ns}});
+  K = 0;
+  for (int y = 1; y <= ny; ++y) {
+    int stations = 0;
+    for (int s = 1; s <= ns; ++s) {
+      if (presentMonths(net, s, y) > 8) ++stations;
+    }
+    if (stations > 2) KY(++K) = y;
+  }
+  for (int s = 1; s <= ns; ++s) {
+    first(s) = 1;
+    last(s) = 0;
+    bool any = false;
+    for (int k = 1; k <= K; ++k) {
+      if (presentMonths(net, s, KY(k)) <= 8) continue;
+      if (!any) first(s) = k;
+      last(s) = k;
+      any = true;
+    }
+  }
+}
+
+void blankYears(SynthNetwork& net, int s, int y1, int y2) {
+  for (int y = y1; y <= y2; ++y) {
+    for (int m = 1; m <= 12; ++m) net.observed(s, y, m) = kMissing;
+  }
 }
 
 }  // namespace homog::test

@@ -25,6 +25,10 @@ class TempDir {
   std::string previous_;
 };
 
+// The source and build folders (HOMOG_SOURCE_DIR / HOMOG_BIN_DIR override the configured ones).
+std::string sourceDir();
+std::string binaryDir();
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 bool fileExists(const std::string& path);
@@ -38,5 +42,15 @@ int runBuilt(const std::string& program, const std::string& input, std::string* 
 void writeExampleAttab();
 // The example significance table as values (entry i for i degrees of freedom).
 SignificanceTable exampleAttab();
+
+// Kept years of a synthetic network as the reader counts them (network years in which more
+// than 2 stations have more than 8 months above -98): K, the map KY (0..ny, KY(0) = 0), and
+// per station (1..ns) the first and last kept index in which it has more than 8 such months
+// (first 1, last 0 for a station without any). No trimming: a quick station span for
+// fixtures of the coherence and list routines.
+void syntheticKeptSpans(const SynthNetwork& net, int& K, Int1& KY, Int1& first, Int1& last);
+// Sets every month of network years y1..y2 of station s to missing (-999.9): an early end
+// or an interruption of a synthetic station.
+void blankYears(SynthNetwork& net, int s, int y1, int y2);
 
 }  // namespace homog::test

@@ -1,0 +1,109 @@
+// Main detection pass homogf3: detection, outlier reconciliation and month dating on a small
+// noisy network with hand-built difference series (every network year kept).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/synthdiff.h"
+#include "temperature_monthly/tm.h"
+
+namespace homog {
+namespace {
+
+constexpr int kNs = 8;
+constexpr int kNy = 60;
+
+TEST(Homogf3, DetectsReconcilesAndDatesEveryStation) {
+  test::SynthSpec sp;
+  sp.ns = kNs;
+  sp.ny = kNy;
+  sp.seed = 11;
+  sp.breaks = {
+      {2, 21, 3, 1.0f, 0.0f},   // annual step after March of year 21
+      {5, 45, 5, 0.0f, 2.0f},   // seasonal step after May of year 45
+      {6, 12, 12, 0.8f, 0.0f},  // two annual steps on station 6
+      {6, 30, 6, -1.2f, 0.0f},
+  };
+  const test::SynthNetwork net = test::makeSynthNetwork(sp);
+  const Real3 obs = test::synthAnomalies(net);
+  const Real3 hom = test::synthAnomalies(net, true);
+
+  // Sections: years 1..35 against all other stations, 25..60 against all but one.
+  std::vector<test::SynthSection> secs;
+  for (int s = 1; s <= kNs; ++s) {
+    secs.push_back({s, 1, 35, {}});
+    std::vector<int> refs;
+    for (int j = 1; j <= kNs; ++j)
+      if (j != s && j != (s % kNs) + 1) refs.push_back(j);
+    secs.push_back({s, 25, 60, refs});
+  }
+
+  MonthlyArrays a(kNs, kNy);
+  a.K = kNy;
+  test::synthDifferences(obs, hom, kNs, secs, a.NSEC, a.SF, a.SL, a.D2);  // saved (observed)
+  a.D1 = a.D2;
+  a.X1 = obs;  // saved values
+  a.X3 = obs;
+  a.Q.fill(2);
+  for (int s = 1; s <= kNs; ++s) {
+    a.cF1(s) = 1;
+    a.cL1(s) = kNy;
+  }
+  a.cL1(8) = 0;  // no homogenized period
+
+  // The outlier filter flagged January to March of year 21 of station 2 (still at the old
+  // level) and replaced them by values at the new level.
+  for (int m = 1; m <= 3; ++m) {
+    a.Q(2, 21, m) = 8;
+    a.X3(2, 21, m) = obs(2, 21, m) + 1.0f;
+    for (int e = 1; e <= 2; ++e) a.D1(2, e, 21, m) = a.D2(2, e, 21, m) + 1.0f;
+  }
+
+  a.POS.fill(-3);
+  a.SIZE.fill(-3.0f);
+  a.SEC.fill(-3);
+  a.CNTdet.fill(-9);
+  const SeasonalTables tab = makeSeasonalTables();
+  homogf3(kNs, a.CNTdet, a.cF1, a.cL1, a.POS, a.NSEC, a.SF, a.SL, a.D1, a.D2, a.X1, a.X3, a.Q,
+          a.SIZE, a.SEC, tab.A12, 24, 9, 2.236068f, 1.0f);
+
+  // Station 2: found after year 20, the restored months date it to March of year 21.
+  ASSERT_EQ(a.CNTdet(2), 1);
+  EXPECT_EQ(a.POS(2, 1), monthPos(21, 3));
+  EXPECT_EQ(a.SEC(2, 1), 1);
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_EQ(a.Q(2, 21, m), 2);
+    EXPECT_EQ(a.X3(2, 21, m), a.X1(2, 21, m));
+    for (int e = 1; e <= 2; ++e) EXPECT_EQ(a.D1(2, e, 21, m), a.D2(2, e, 21, m));
+  }
+
+  // Station 5: the seasonal step, in the second section.
+  ASSERT_EQ(a.CNTdet(5), 1);
+  EXPECT_EQ(a.POS(5, 1), monthPos(45, 5));
+  EXPECT_EQ(a.SEC(5, 1), 2);
+  EXPECT_NEAR(a.SIZE(5, 1), 0.72f, 0.2f);
+
+  // Station 6: positions ascending, sizes and sections in the same order.
+  ASSERT_EQ(a.CNTdet(6), 2);
+  EXPECT_EQ(a.POS(6, 1), monthPos(12, 12));
+  EXPECT_EQ(a.POS(6, 2), monthPos(30, 6));
+  EXPECT_NEAR(a.SIZE(6, 1), 0.64f, 0.2f);
+  EXPECT_NEAR(a.SIZE(6, 2), 1.44f, 0.3f);
+  EXPECT_EQ(a.SEC(6, 1), 1);
+  EXPECT_EQ(a.SEC(6, 2), 1);
+  EXPECT_EQ(a.POS(6, 0), -3);  // list ends are not written
+  EXPECT_EQ(a.POS(6, 3), -3);
+
+  for (int s : {1, 3, 4, 7}) EXPECT_EQ(a.CNTdet(s), 0) << "station " << s;
+
+  // Station 8 is not examined: count -1 and nothing written.
+  EXPECT_EQ(a.CNTdet(8), -1);
+  for (int i = 0; i <= 120; ++i) EXPECT_EQ(a.POS(8, i), -3);
+  for (int b = 1; b <= 120; ++b) {
+    EXPECT_EQ(a.SIZE(8, b), -3.0f);
+    EXPECT_EQ(a.SEC(8, b), -3);
+  }
+}
+
+}  // namespace
+}  // namespace homog
