@@ -1,0 +1,265 @@
+// Outlier filter and short-term inhomogeneity filter on difference series of synthetic
+// networks (candidate minus references).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/core.h"
+#include "support/support.h"
+#include "support/synthdiff.h"
+
+namespace homog {
+namespace {
+
+using test::SynthBreak;
+using test::SynthOutlier;
+using test::SynthSection;
+using test::SynthSpec;
+
+// Difference series of a synthetic network with every month flagged 2 and every station
+// period covering all years.
+struct Diffs {
+  Diffs(const SynthSpec& spec, const std::vector<SynthSection>& sections)
+      : ns(spec.ns), ny(spec.ny) {
+    const test::SynthNetwork net = test::makeSynthNetwork(spec);
+    const Real3 x = test::synthAnomalies(net);
+    NSEC = Int1({Dim{1, ns}});
+    SF = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
+    SL = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
+    D = Real4({Dim{1, ns}, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}});
+    test::synthDifferences(x, x, ns, sections, NSEC, SF, SL, D);
+    Q = Int3({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}}, 2);
+    F1 = Int1({Dim{1, ns}}, 1);
+    L1 = Int1({Dim{1, ns}}, ny);
+  }
+  int ns, ny;
+  Int1 NSEC, F1, L1;
+  Int2 SF, SL;
+  Real4 D;
+  Int3 Q;
+};
+
+// Month positions of station s whose flag is `code`.
+std::vector<int> flagged(const Int3& Q, int s, int ny, int code) {
+  std::vector<int> out;
+  for (int y = 1; y <= ny; ++y)
+    for (int m = 1; m <= 12; ++m)
+      if (Q(s, y, m) == code) out.push_back(monthPos(y, m));
+  return out;
+}
+
+std::vector<int> range(int a, int b) {
+  std::vector<int> v;
+  for (int p = a; p <= b; ++p) v.push_back(p);
+  return v;
+}
+
+// ---------------------------------------------------------------------------------------
+// Outlier filter
+
+TEST(Outlif3, LoneOutlierFlaggedAndResetInEverySection) {
+  SynthSpec spec;
+  spec.ns = 4;
+  spec.outliers = {SynthOutlier{1, 30, 5, 4.0f}, SynthOutlier{1, 50, 2, -4.0f},
+                   SynthOutlier{2, 10, 3, 4.0f}};
+  // Station 1: year 30 lies in both sections (found in the first), year 50 in the second
+  // only. Station 2 has no section; station 3 is homogeneous.
+  Diffs f(spec, {SynthSection{1, 1, 40, {3, 4}}, SynthSection{1, 21, 60, {4}},
+                 SynthSection{3, 1, 60, {4}}});
+  f.Q(1, 50, 2) = 9;  // a missing (filled) month
+  const Real4 before = f.D;
+
+  outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
+
+  EXPECT_EQ(flagged(f.Q, 1, f.ny, 8), std::vector<int>{monthPos(30, 5)});
+  EXPECT_EQ(f.Q(1, 50, 2), 9) << "a missing month must keep its flag";
+  EXPECT_TRUE(flagged(f.Q, 2, f.ny, 8).empty());
+  EXPECT_TRUE(flagged(f.Q, 3, f.ny, 8).empty());
+
+  // Reset to the calendar-month level in the finding section, the same move elsewhere.
+  const float move1 = f.D(1, 1, 30, 5) - before(1, 1, 30, 5);
+  EXPECT_NEAR(move1, -4.0f, 1.0f);
+  EXPECT_NEAR(f.D(1, 1, 30, 5), 0.0f, 0.1f);
+  EXPECT_NEAR(f.D(1, 2, 30, 5) - before(1, 2, 30, 5), move1, 1e-5f);
+  // The missing month's difference values are reset all the same.
+  const float move2 = f.D(1, 2, 50, 2) - before(1, 2, 50, 2);
+  EXPECT_NEAR(move2, 4.0f, 1.0f);
+  EXPECT_NEAR(f.D(1, 2, 50, 2), 0.0f, 0.1f);
+  EXPECT_NEAR(f.D(1, 1, 50, 2) - before(1, 1, 50, 2), move2, 1e-5f);
+  // Nothing else moved.
+  int moved = 0;
+  for (int s = 1; s <= f.ns; ++s)
+    for (int k = 1; k <= 2; ++k)
+      for (int y = 1; y <= f.ny; ++y)
+        for (int m = 1; m <= 12; ++m) moved += f.D(s, k, y, m) != before(s, k, y, m);
+  EXPECT_EQ(moved, 4);
+}
+
+// Three outliers of size 20 in a quiet series. Within 9 months of a same-sign candidate a
+// candidate is re-tested against 4 standard deviations of the months around it: the middle
+// one of three at 9-month spacing sees both others and is rejected, the outer ones see only
+// one and are confirmed. At 10-month spacing, or with alternating signs, nothing is paired.
+TEST(Outlif3, SameSignCandidatesWithinNineMonthsAreRetested) {
+  struct Case {
+    int spacing;
+    float sign2;
+    std::vector<int> expectFlag;  // flags of the three months
+  };
+  const std::vector<Case> cases = {
+      {9, 1.0f, {8, 2, 8}},
+      {10, 1.0f, {8, 8, 8}},
+      {9, -1.0f, {8, 8, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "spacing " << c.spacing << " sign " << c.sign2);
+    const int p0 = monthPos(20, 1);
+    const int pos[3] = {p0, p0 + c.spacing, p0 + 2 * c.spacing};
+    const float size[3] = {20.0f, 20.0f * c.sign2, 20.0f};
+    SynthSpec spec;
+    spec.ns = 2;
+    spec.localSd = 0.05f;
+    for (int i = 0; i < 3; ++i)
+      spec.outliers.push_back(SynthOutlier{1, keptOfPos(pos[i]), monthOfPos(pos[i]), size[i]});
+    Diffs f(spec, {SynthSection{1, 1, 60, {2}}});
+    const Real4 before = f.D;
+
+    outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
+
+    int others = 0;
+    for (int y = 1; y <= f.ny; ++y)
+      for (int m = 1; m <= 12; ++m) others += f.Q(1, y, m) != 2;
+    for (int i = 0; i < 3; ++i) {
+      const int y = keptOfPos(pos[i]), m = monthOfPos(pos[i]);
+      EXPECT_EQ(f.Q(1, y, m), c.expectFlag[i]) << "outlier " << i + 1;
+      if (c.expectFlag[i] == 8) {
+        others -= 1;
+        EXPECT_NEAR(f.D(1, 1, y, m) - before(1, 1, y, m), -size[i], 1.5f);
+      } else {
+        EXPECT_EQ(f.D(1, 1, y, m), before(1, 1, y, m));
+      }
+    }
+    EXPECT_EQ(others, 0);
+  }
+}
+
+// A constant series with a deviation at rounding level: the standard deviation is floored
+// at 0.001, so the deviation is no outlier.
+TEST(Outlif3, NearlyConstantSeriesGivesNoOutlier) {
+  SynthSpec spec;
+  spec.ns = 2;
+  Diffs f(spec, {SynthSection{1, 1, 60, {2}}});
+  for (int y = 1; y <= f.ny; ++y)
+    for (int m = 1; m <= 12; ++m) f.D(1, 1, y, m) = 0.0f;
+  f.D(1, 1, 30, 6) = 1e-4f;
+  outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
+  EXPECT_TRUE(flagged(f.Q, 1, f.ny, 8).empty());
+}
+
+// ---------------------------------------------------------------------------------------
+// Short-term inhomogeneity filter
+
+struct ShortTermRun {
+  explicit ShortTermRun(Diffs& f, int outlierSwitch, int capacity = kMaxShortTerm)
+      : CNT({Dim{1, f.ns}}),
+        POS({Dim{1, f.ns}, Dim{1, capacity}}),
+        SIZE({Dim{1, f.ns}, Dim{1, capacity}}),
+        SEC({Dim{1, f.ns}, Dim{1, capacity}}) {
+    const SeasonalTables t = makeSeasonalTables();
+    outlpl3b(f.ns, f.ny, f.F1, f.L1, f.NSEC, f.SF, f.SL, f.D, f.Q, CNT, POS, SIZE, SEC, t.A12,
+             t.B12, t.SB, 5, 24, 10, 2, 14, 25.0f, 0.8f, 0.75f, outlierSwitch);
+  }
+  std::vector<int> positions(int s) const {
+    std::vector<int> v;
+    for (int i = 1; i <= CNT(s); ++i) v.push_back(POS(s, i));
+    return v;
+  }
+  Int1 CNT;
+  Int2 POS;
+  Real2 SIZE;
+  Int2 SEC;
+};
+
+// A block of months from month m1 of year y1 to month m2 of year y2 shifted by `size`.
+void addBlock(SynthSpec& spec, int s, int y1, int m1, int y2, int m2, float size) {
+  const int start = monthPos(y1, m1) - 1, end = monthPos(y2, m2);
+  spec.breaks.push_back(SynthBreak{s, keptOfPos(start), monthOfPos(start), size, 0.0f});
+  spec.breaks.push_back(SynthBreak{s, keptOfPos(end), monthOfPos(end), -size, 0.0f});
+}
+
+SynthSpec shortTermSpec() {
+  SynthSpec spec;
+  spec.ns = 3;
+  spec.seed = 777;
+  return spec;
+}
+
+TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
+  SynthSpec spec = shortTermSpec();
+  addBlock(spec, 1, 20, 4, 21, 3, 1.5f);  // positions 232..243
+  Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}, SynthSection{2, 1, 60, {3}}});
+  ShortTermRun r(f, 0);
+
+  EXPECT_EQ(flagged(f.Q, 1, f.ny, 6), range(232, 243));
+  EXPECT_EQ(r.positions(1), (std::vector<int>{231, 243}));
+  for (int i = 1; i <= r.CNT(1); ++i) {
+    EXPECT_EQ(r.SEC(1, i), 1);
+    EXPECT_GT(r.SIZE(1, i), 1.0f);
+  }
+  // The homogeneous station and the station without sections are left alone.
+  EXPECT_EQ(r.CNT(2), 0);
+  EXPECT_EQ(r.CNT(3), 0);
+  EXPECT_TRUE(flagged(f.Q, 2, f.ny, 6).empty());
+  EXPECT_TRUE(flagged(f.Q, 3, f.ny, 6).empty());
+}
+
+TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
+  for (int sw : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "outlier filtering " << sw);
+    SynthSpec spec = shortTermSpec();
+    addBlock(spec, 1, 30, 3, 30, 5, 3.0f);  // positions 351..353
+    Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}});
+    ShortTermRun r(f, sw);
+    if (sw == 1) {
+      EXPECT_EQ(flagged(f.Q, 1, f.ny, 7), range(351, 353));
+      EXPECT_TRUE(flagged(f.Q, 1, f.ny, 6).empty());
+      EXPECT_EQ(r.CNT(1), 0);
+    } else {
+      EXPECT_TRUE(flagged(f.Q, 1, f.ny, 7).empty());
+    }
+  }
+}
+
+TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
+  SynthSpec spec = shortTermSpec();
+  addBlock(spec, 1, 40, 7, 42, 12, 1.5f);
+  Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}});
+  ShortTermRun r(f, 0);
+  EXPECT_EQ(r.CNT(1), 0);
+  EXPECT_TRUE(flagged(f.Q, 1, f.ny, 6).empty());
+  EXPECT_TRUE(flagged(f.Q, 1, f.ny, 7).empty());
+}
+
+// The list is full at its capacity (180 in a run): a start entry needs room for the end
+// entry too. Lists of 4 entries take two blocks; a third block stops the run.
+TEST(Outlpl3b, FullListIsFatal) {
+  for (int blocks : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << blocks << " blocks");
+    SynthSpec spec = shortTermSpec();
+    for (int b = 0; b < blocks; ++b) addBlock(spec, 1, 10 + 20 * b, 4, 11 + 20 * b, 3, 1.5f);
+    Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}});
+    if (blocks == 2) {
+      ShortTermRun r(f, 0, 4);
+      EXPECT_EQ(r.CNT(1), 4);
+    } else {
+      try {
+        ShortTermRun r(f, 0, 4);
+        ADD_FAILURE() << "no fatal stop";
+      } catch (const FatalStop& stop) {
+        EXPECT_EQ(stop.record, "  Too many short-term IHs (?) in series:  1");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace homog

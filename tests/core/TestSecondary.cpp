@@ -1,0 +1,221 @@
+// Secondary detection on difference series of synthetic networks (candidate minus
+// references) with known break lists.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/core.h"
+#include "support/support.h"
+#include "support/synthdiff.h"
+
+namespace homog {
+namespace {
+
+using test::SynthBreak;
+using test::SynthSection;
+using test::SynthSpec;
+
+// Difference series (one section over all years per listed station), flags 2, and break
+// lists of the given positions (list end at the last month), homogenized period all years.
+struct Secondary {
+  Secondary(const SynthSpec& spec, const std::vector<SynthSection>& sections)
+      : ns(spec.ns), ny(spec.ny) {
+    const test::SynthNetwork net = test::makeSynthNetwork(spec);
+    const Real3 x = test::synthAnomalies(net);
+    NSEC = Int1({Dim{1, ns}});
+    SF = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
+    SL = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
+    D = Real4({Dim{1, ns}, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}});
+    test::synthDifferences(x, x, ns, sections, NSEC, SF, SL, D);
+    Q = Int3({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}}, 2);
+    CNT = Int1({Dim{1, ns}}, 0);
+    BY = Int2({Dim{1, ns}, Dim{0, kBreakSlots}});
+    BM = Int2({Dim{1, ns}, Dim{0, kBreakSlots}});
+    cF1 = Int1({Dim{1, ns}}, 1);
+    cL1 = Int1({Dim{1, ns}}, ny);
+    for (int s = 1; s <= ns; ++s) setBreaks(s, {});
+    CNT2 = Int1({Dim{1, ns}});
+    POS2 = Int2({Dim{1, ns}, Dim{1, kMaxShortTerm}});
+    SIZE2 = Real2({Dim{1, ns}, Dim{1, kMaxShortTerm}});
+    SEC2 = Int2({Dim{1, ns}, Dim{1, kMaxShortTerm}});
+  }
+  // Break list of station s: the given month positions, then the list end.
+  void setBreaks(int s, const std::vector<int>& positions) {
+    CNT(s) = static_cast<int>(positions.size());
+    int j = 0;
+    for (int p : positions) {
+      ++j;
+      BY(s, j) = keptOfPos(p);
+      BM(s, j) = monthOfPos(p);
+    }
+    BY(s, j + 1) = ny;
+    BM(s, j + 1) = 12;
+  }
+  void run(int outlierSwitch = 1) {
+    const SeasonalTables t = makeSeasonalTables();
+    seconde(ns, ny, CNT2, POS2, SIZE2, SEC2, CNT, BY, BM, cF1, cL1, NSEC, SF, SL, D, Q, t.A12, 5,
+            10, 30, 2.0f, 2.0f, 1.4f, outlierSwitch);
+  }
+  void run(const WindowSegmentation& segment) {
+    secondaryDetection(ns, CNT2, POS2, SIZE2, SEC2, CNT, BY, BM, cF1, NSEC, SF, SL, D, Q,
+                       segment, 5, 30, 2.0f, 1.4f, 1);
+  }
+  std::vector<int> entries(int s) const {
+    std::vector<int> v;
+    for (int i = 1; i <= CNT2(s); ++i) v.push_back(POS2(s, i));
+    return v;
+  }
+  std::vector<int> flagged(int s, int code) const {
+    std::vector<int> v;
+    for (int y = 1; y <= ny; ++y)
+      for (int m = 1; m <= 12; ++m)
+        if (Q(s, y, m) == code) v.push_back(monthPos(y, m));
+    return v;
+  }
+
+  int ns, ny;
+  Int1 NSEC;
+  Int2 SF, SL;
+  Real4 D;
+  Int3 Q;
+  Int1 CNT, cF1, cL1;
+  Int2 BY, BM;
+  Int1 CNT2;
+  Int2 POS2, SEC2;
+  Real2 SIZE2;
+};
+
+// Months first..last (positions) of station s shifted by `size`.
+void addBlock(SynthSpec& spec, int s, int first, int last, float size) {
+  spec.breaks.push_back(SynthBreak{s, keptOfPos(first - 1), monthOfPos(first - 1), size, 0.0f});
+  spec.breaks.push_back(SynthBreak{s, keptOfPos(last), monthOfPos(last), -size, 0.0f});
+}
+
+std::vector<int> range(int a, int b) {
+  std::vector<int> v;
+  for (int p = a; p <= b; ++p) v.push_back(p);
+  return v;
+}
+
+// Stations 4 and 5 are the homogeneous references of every station.
+SynthSpec networkSpec() {
+  SynthSpec spec;
+  spec.ns = 5;
+  spec.seed = 4242;
+  return spec;
+}
+std::vector<SynthSection> sectionsOf(const std::vector<int>& stations) {
+  std::vector<SynthSection> v;
+  for (int s : stations) v.push_back(SynthSection{s, 1, 60, {4, 5}});
+  return v;
+}
+
+TEST(Seconde, ShortTermShiftBetweenKnownBreaksListsBothBoundaries) {
+  SynthSpec spec = networkSpec();
+  addBlock(spec, 1, 295, 306, 1.5f);  // 12 months, July of year 25 to June of year 26
+  addBlock(spec, 3, 295, 306, 1.5f);  // the same in a station that was not examined
+  Secondary t(spec, sectionsOf({1, 2, 3}));
+  for (int s = 1; s <= 3; ++s) t.setBreaks(s, {180, 480});
+  t.CNT(3) = -1;
+  t.run();
+
+  EXPECT_EQ(t.entries(1), (std::vector<int>{294, 306}));
+  for (int i = 1; i <= t.CNT2(1); ++i) {
+    EXPECT_EQ(t.SEC2(1, i), 1);
+    EXPECT_GT(t.SIZE2(1, i), 4.0f);  // square of a standardized 5-month mean of at least 2
+  }
+  EXPECT_EQ(t.flagged(1, 6), range(295, 306));
+  // A homogeneous station and a station that was not examined are left alone.
+  EXPECT_EQ(t.CNT2(2), 0);
+  EXPECT_EQ(t.CNT2(3), 0);
+  for (int s = 2; s <= 3; ++s) {
+    EXPECT_TRUE(t.flagged(s, 6).empty());
+    EXPECT_TRUE(t.flagged(s, 7).empty());
+  }
+}
+
+// One boundary found next to a known break: only the new boundary is listed, and the run
+// reaches the nearer known position.
+TEST(Seconde, SingleBoundaryRunReachesTheNearerKnownBreak) {
+  struct Case {
+    int first, last;  // shifted months
+    int boundary;     // expected new boundary
+  };
+  for (const Case& c : {Case{181, 200, 200}, Case{461, 480, 460}}) {
+    SCOPED_TRACE(testing::Message() << "shift " << c.first << ".." << c.last);
+    SynthSpec spec = networkSpec();
+    addBlock(spec, 1, c.first, c.last, 1.5f);
+    Secondary t(spec, sectionsOf({1}));
+    t.setBreaks(1, {180, 480});
+    t.run();
+    EXPECT_EQ(t.entries(1), std::vector<int>{c.boundary});
+    EXPECT_EQ(t.flagged(1, 6), range(c.first, c.last));
+  }
+}
+
+// Window segmentation for the limit tests: two boundaries in every window for the first
+// `calls` windows, then none.
+class FixedSegmentation final : public WindowSegmentation {
+ public:
+  explicit FixedSegmentation(int calls) : left_(calls) {}
+  void operator()(const Real1&, int n, int, int& nbrk, Int1& bnd) const override {
+    nbrk = left_-- > 0 ? 2 : 0;
+    bnd(1) = nbrk ? 10 : n;
+    bnd(2) = nbrk ? 20 : n;
+    bnd(3) = n;
+  }
+
+ private:
+  mutable int left_;
+};
+
+TEST(SecondaryDetection, TotalOfBreaksAndNewEntriesAbove119IsFatal) {
+  SynthSpec spec = networkSpec();
+  addBlock(spec, 1, 295, 306, 1.5f);
+  for (int known : {117, 118}) {
+    SCOPED_TRACE(testing::Message() << known << " known breaks");
+    Secondary t(spec, sectionsOf({1}));
+    std::vector<int> breaks;
+    for (int j = 0; j < known; ++j) breaks.push_back(600 + j);  // far from the shift
+    t.setBreaks(1, breaks);
+    const FixedSegmentation segment(1);
+    if (known == 117) {
+      t.run(segment);
+      EXPECT_EQ(t.CNT2(1), 2);
+    } else {
+      try {
+        t.run(segment);
+        ADD_FAILURE() << "no fatal stop";
+      } catch (const FatalStop& stop) {
+        EXPECT_EQ(stop.record, "  Secondary D: Too many total IHs, in series  1");
+      }
+    }
+  }
+}
+
+// 41 conspicuous 5-month stretches, far enough apart for a full window each: 40 windows of
+// two boundaries fill the new list to 80 entries, a 41st window with boundaries is fatal.
+TEST(SecondaryDetection, MoreThan80NewEntriesIsFatal) {
+  SynthSpec spec = networkSpec();
+  spec.ny = 200;
+  for (int b = 0; b < 41; ++b) addBlock(spec, 1, 60 + 56 * b, 64 + 56 * b, 3.0f);
+  for (int windows : {40, 41}) {
+    SCOPED_TRACE(testing::Message() << windows << " windows with boundaries");
+    Secondary t(spec, {SynthSection{1, 1, 200, {4, 5}}});
+    const FixedSegmentation segment(windows);
+    if (windows == 40) {
+      t.run(segment);
+      EXPECT_EQ(t.CNT2(1), 80);
+    } else {
+      try {
+        t.run(segment);
+        ADD_FAILURE() << "no fatal stop";
+      } catch (const FatalStop& stop) {
+        EXPECT_EQ(stop.record, "  Secondary D: Too many short-term IHs, in series  1");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace homog
