@@ -1,0 +1,119 @@
+// intpt32: gap filling of the pre-homogenization. Inside each station's section span every
+// month flagged above 2 is estimated from the neighbours' corrected values; the estimate is
+// stored on the corrected scale and, less the station's terms, on the raw scale.
+//   NS        in      number of stations
+//   K         in      number of kept years
+//   KY        in      kept-year map (0..)
+//   F, L      in      section span, kept indices: the years filled and the window limits
+//   XR        in-out  raw-scale anomalies; months flagged 9 get the raw-scale value
+//   XC        in-out  corrected anomalies: source of the neighbour and window values; filled
+//                     months get the estimate, slots 13 and 14 of span years recomputed
+//   XO        out     copy of XR; months flagged above 6 carry the raw-scale value
+//   XF        out     copy of XR; every filled month carries the raw-scale value, slots 13
+//                     and 14 of span years recomputed
+//   Q         in      kept-axis quality flags
+//   IDX, R2s  in      neighbour ranking (station, rank)
+//   TA, TS    in      pre-homogenization annual and seasonal terms (station, kept year)
+//   A         in      seasonal shape
+//   B, SB     in      summer-minus-winter weights and their divisor
+//   seasonal  in      false: one-component form, raw-scale value e - TA, only slot 13
+//                     recomputed; TS, A, B and SB are unused
+// Tiers: windows 13, 26, 200 on kept years (r^2, 0.9 r^2, 0.7 r^2); inside neighbours with
+// increments 0.7, 0.63, 0.49 and limits 7.5, 2.4, 2.4; then the outside neighbours (year
+// outside their span) with 0.7, 0.74, 0.85 of their weight and no increment; floor 0.4.
+#include "temperature_monthly/tm.h"
+
+namespace homog {
+
+namespace {
+
+const GapRules& rules32() {
+  static const GapRules r = [] {
+    GapRules g;
+    g.nTiers = 3;
+    g.tier[1] = {0.7f, 0.7f, 0.0f, 7.5f};
+    g.tier[2] = {0.63f, 0.74f, 0.0f, 2.4f};
+    g.tier[3] = {0.49f, 0.85f, 0.0f, 2.4f};
+    g.floor = 0.4f;
+    return g;
+  }();
+  return r;
+}
+
+}  // namespace
+
+void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
+             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA, const Real2& TS,
+             const Real1& A, const Real1& B, float SB, bool seasonal) {
+  const std::vector<GapWindow> windows{{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
+  const GapAdmission adm{99, 30};
+  const GapRules& rules = rules32();
+
+  int s = 0, k = 0, y = 0, m = 0;
+  // Kept indices within the spans of both stations and less than R network years from y.
+  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+    auto add = [&](int j) {
+      for (int mm = 1; mm <= 12; ++mm) {
+        if (Q(n, j, mm) <= 2 && Q(s, j, mm) <= 2) {
+          acc.c = acc.c + 1;
+          acc.a = acc.a + XC(n, j, mm) - XC(s, j, mm);
+        }
+      }
+    };
+    const int lo = k - v + 1, up = k + v;
+    if (lo >= 1 && F(s) <= lo && F(n) <= lo && lo <= L(n) && KY(lo) > y - R) add(lo);
+    if (up <= K && up <= L(s) && F(n) <= up && up <= L(n) && KY(up) < y + R) add(up);
+  };
+  const std::function<GapUse(int)> use = [&](int n) {
+    if (Q(n, k, m) != 2) return GapUse::None;
+    return F(n) <= k && k <= L(n) ? GapUse::Inside : GapUse::Outside;
+  };
+  const std::function<float(const GapEntry&, float)> term = [&](const GapEntry& e, float w) {
+    return w * (XC(e.n, k, m) - e.a);
+  };
+
+  GapTiers tiers;
+  for (s = 1; s <= NS; ++s) {
+    for (k = 1; k <= K; ++k) {
+      for (int c = 1; c <= 14; ++c) {
+        XO(s, k, c) = XR(s, k, c);
+        XF(s, k, c) = XR(s, k, c);
+      }
+      if (k < F(s) || k > L(s)) continue;
+      y = KY(k);
+      bool built = false;
+      for (m = 1; m <= 12; ++m) {
+        if (Q(s, k, m) <= 2) continue;
+        if (!built) {
+          gapTiers(s, NS, IDX, R2s, windows, adm, step, tiers);
+          built = true;
+        }
+        const GapSums g = gapEstimate(tiers, rules, false, true, use, term);
+        const float e = g.E / g.D;
+        XC(s, k, m) = e;
+        const float v = seasonal ? e - TA(s, k) - A(m) * TS(s, k) : e - TA(s, k);
+        XF(s, k, m) = v;
+        if (Q(s, k, m) > 6) XO(s, k, m) = v;
+        if (Q(s, k, m) == 9) XR(s, k, m) = v;
+      }
+      float sf = 0.0f, sc = 0.0f;
+      for (int c = 1; c <= 12; ++c) {
+        sf = sf + XF(s, k, c);
+        sc = sc + XC(s, k, c);
+      }
+      XF(s, k, 13) = sf / 12.0f;
+      XC(s, k, 13) = sc / 12.0f;
+      if (seasonal) {
+        float wf = 0.0f, wc = 0.0f;
+        for (int c = 1; c <= 12; ++c) {
+          wf = wf + B(c) * XF(s, k, c);
+          wc = wc + B(c) * XC(s, k, c);
+        }
+        XF(s, k, 14) = wf / SB;
+        XC(s, k, 14) = wc / SB;
+      }
+    }
+  }
+}
+
+}  // namespace homog
