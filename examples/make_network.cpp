@@ -1,11 +1,13 @@
 // make_network: writes a synthetic monthly temperature network into the current directory:
-// the station files NAMEss.txt, the true homogeneous series NAMEsstrue.txt in the same
-// layout, and "inserted.txt" listing the inserted breaks and outliers.
+// the station files NAMEss.txt, and in the folder "truth" the true homogeneous series
+// NAMEsstrue.txt in the same layout and "inserted.txt" listing the inserted breaks and
+// outliers.
 //   make_network                      the example network EXMPL (10 stations, 1921-2000)
 //   make_network NAME NS NY FIRST SEED a network of NS stations and NY years with random
 //                                     breaks, outliers and gaps (for benchmarks)
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
   }
   const auto net = homog::test::makeSynthNetwork(spec);
   homog::test::writeMonthlyFiles(net, name);
+  std::filesystem::create_directories("truth");
+  std::filesystem::current_path("truth");
   auto truth = net;
   truth.observed = net.truth;
   for (int s = 1; s <= spec.ns; ++s) truth.names[static_cast<std::size_t>(s)] += " (true series)";

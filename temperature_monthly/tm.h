@@ -44,6 +44,24 @@ RunSettings dialog(ListReader& in, std::ostream& out);
 // Reads the 200 entries of "attab.dat" (C1 on a read error, C2 at an early end or when
 // the file is missing).
 SignificanceTable readAttab(const std::string& path = "attab.dat");
+// ---- preparation and pre-homogenization ----
+
+// Preparation stage: station files, kept years, periods, tables, sections, filters and the
+// gap-filled copies X1 (before the filters) and X2 (after them).
+void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1, Int1& L1, Int1& F1n,
+              Int1& L1n, Int3& IQ, Real3& Xn, Real3& X1, Real3& X2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
+              Int3& Q, Int3& Qn, Real2& C, const SeasonalTables& tab, const MethodParams& mp,
+              std::vector<std::string>& names);
+// Applies the pre-homogenization terms: XC = XW + terms (every slot of kept years 1..K),
+// XK = XP + terms (months of each station period).
+void corriga(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
+             Real3& XC, const Real2& TA, const Real2& TS, const Real1& A);
+// Pre-homogenization in two passes over leave-one-out sub-networks.
+void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+              Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,
+              Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int2& IDX, Real2& R2s,
+              const SeasonalTables& tab, const MethodParams& mp, int outlierSwitch, const SignificanceTable& att);
+
 // ---- result files ----
 
 // Raw ('b') or homogenized ('f') anomaly series files of every station.
@@ -59,7 +77,9 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
                const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
                Int3& Qn, const Real2& C, const std::vector<std::string>& names);
 
-// TALVEN3a from the dialogue to the end of the run; returns the exit status.
+// The stages of a TALVEN3a run on the run arrays, from the station files to the result files.
+void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const MethodParams& mp, MonthlyArrays& a);
+// TALVEN3a from the dialogue to the completion line; returns the exit status.
 int talven3a();
 
 // ---- gap filling ----
@@ -176,5 +196,43 @@ void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, con
              const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
              Real3& x, Int3& q, Real2& size, Int2& sec, const Real1& shape, int width,
              int margin, float divisor, float penalty);
+
+// ---- network ANOVA ----
+// Component of the monthly network ANOVA: the monthly values themselves (annual shifts) or
+// their centred seasonal index (seasonal shifts).
+enum class AnovaComponent { Annual, Seasonal };
+// What the first insignificant break of an annual test round does to the pass code: raise
+// a code of at most 4 by 2 (TALVEN3a), or set it to 5 (the one-component program).
+enum class PassRaise { ByTwo, ToFive };
+// The monthly network ANOVA of both components; anova1b and anova2a call it with their
+// component. Arguments in the order of anova1b; A, B and divisor are read by the seasonal
+// component only (may be null for the annual one).
+void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int PF, int PL,
+                  const Int1& count, const Int1& cF1, const Int1& cL1, const Int2& PY,
+                  const Int2& PM, const Real3& X, Real3& Xc, const Int1& NSEC, const Int2& SF,
+                  const Int2& SL, const Real4& D, Real4& Dc, Real3& T, Real2& size, Int2& keep,
+                  Real2& sig, const Real2& sd, const SignificanceTable& att, float threshold,
+                  int& pass, const Real1* A, const Real1* B, float divisor);
+// Annual network ANOVA: annual correction term T1, break sizes, tests with pass codes 3/4
+// (an insignificant break raises a code of at most 4 by 2), difference series corrected
+// with pass code 2, corrected monthly values with the early-years extension.
+void anova1b(int NS, int K, int PF, int PL, const Int1& count, const Int1& cF1, const Int1& cL1,
+             const Int2& PY, const Int2& PM, const Real3& X, Real3& Xc, const Int1& NSEC,
+             const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real3& T1, Real2& S1,
+             Int2& keep, Real2& sig, const Real2& sd, const SignificanceTable& att,
+             float threshold, int& pass);
+// Seasonal network ANOVA on the centred seasonal index: seasonal correction term T2, break
+// sizes, tests with pass codes above 2 (an insignificant break sets 5), difference series
+// corrected with pass code 1 or 2; the correction keeps every homogenized year's mean.
+void anova2a(int NS, int K, int PF, int PL, const Int1& count, const Int1& cF1, const Int1& cL1,
+             const Int2& PY, const Int2& PM, const Real3& X, Real3& Xc, const Int1& NSEC,
+             const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real3& T2, Real2& S2,
+             Int2& keep, Real2& sig, const Real2& sd, float threshold, int& pass,
+             const SignificanceTable& att, const Real1& A, const Real1& B, float divisor);
+// Homogenized anomalies on the network axis: kept years from the corrected kept-axis values,
+// dropped years from the raw values plus the January terms of the next kept year, years
+// after the last kept year raw.
+void corrig3b(int NS, int NY, int K, const Int1& KY, const Real3& Xc, const Real3& Xn, Real3& Xh,
+              const Real3& T1, const Real3& T2, const Real1& A);
 
 }  // namespace homog

@@ -1,0 +1,172 @@
+// TALVEN3a end to end on synthetic networks: result files, breaks found near their inserted
+// positions, homogenized series closer to the truth than the raw series, and the run without
+// enough coherence.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "support/support.h"
+
+namespace homog {
+namespace {
+
+using test::SynthBreak;
+using test::SynthSpec;
+
+SynthSpec brokenNetwork() {
+  SynthSpec spec;
+  spec.ns = 10;
+  spec.ny = 60;
+  spec.firstYear = 1941;
+  spec.seed = 77;
+  spec.breaks = {{2, 20, 6, 1.5f, 0.0f}, {5, 35, 12, -1.3f, 0.0f}, {8, 44, 3, 1.2f, 1.0f}};
+  spec.outliers = {{3, 15, 7, 5.0f}};
+  spec.missingRate = 0.003;
+  spec.lateStarts = {{10, 12}};
+  return spec;
+}
+
+std::string dialogue(const SynthSpec& spec, const std::string& name) {
+  std::ostringstream d;
+  d << name << "\n" << spec.ns << "\n" << spec.firstYear << "\n" << spec.ny << "\nY\nY\nN\n";
+  for (int i = 0; i < 8; ++i) d << "Y\n";
+  d << "Y\n";
+  return d.str();
+}
+
+// Homogenized values of a result file: (year index 1..ny, month) of station s.
+Real2 readSeries(const std::string& file, int ny) {
+  Real2 v = Real2::ones(ny, 12);
+  const auto lines = test::splitLines(test::readFile(file));
+  EXPECT_EQ(static_cast<int>(lines.size()), ny + 1) << file;
+  for (int y = 1; y <= ny && y < static_cast<int>(lines.size()); ++y) {
+    std::istringstream in(lines[static_cast<std::size_t>(y)]);
+    int year = 0;
+    in >> year;
+    for (int m = 1; m <= 12; ++m) in >> v(y, m);
+  }
+  return v;
+}
+
+// Root-mean-square difference from the truth after removing the mean difference of each
+// calendar month (the corrections bring a series to the level of its latest segment, which
+// may differ from the truth by a seasonal shift), over the months where both the series and
+// the observation exist.
+float centredRmse(const Real2& series, const Real3& truth, const Real3& observed, int s, int ny) {
+  double sumsq = 0.0;
+  int total = 0;
+  for (int m = 1; m <= 12; ++m) {
+    double sum = 0.0, sq = 0.0;
+    int n = 0;
+    for (int y = 1; y <= ny; ++y) {
+      if (observed(s, y, m) < -98.0f || series(y, m) < -98.0f) continue;
+      const double d = series(y, m) - truth(s, y, m);
+      sum += d;
+      sq += d * d;
+      ++n;
+    }
+    if (n == 0) continue;
+    sumsq += sq - sum * sum / n;
+    total += n;
+  }
+  return static_cast<float>(std::sqrt(sumsq / total));
+}
+
+TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
+  test::TempDir dir;
+  const SynthSpec spec = brokenNetwork();
+  const auto net = test::makeSynthNetwork(spec);
+  test::writeMonthlyFiles(net, "SYNTH");
+  test::writeExampleAttab();
+  ASSERT_EQ(test::runBuilt("TALVEN3a", dialogue(spec, "SYNTH")), 0) << test::readFile("Error message.txt");
+  EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n SYNTH homogenisation has been completed.\n"));
+
+  for (const char* letter : {"s", "t", "h", "j", "m", "b", "f"}) {
+    const std::string file = stationFileName("SYNTH", 1, std::string(letter) + ".txt");
+    ASSERT_TRUE(test::fileExists(file)) << file;
+    EXPECT_EQ(test::splitLines(test::readFile(file))[0], net.names[1] + std::string(40 - net.names[1].size(), ' '));
+  }
+  EXPECT_TRUE(test::fileExists("SYNTHr1.dat"));
+
+  // Every inserted break is listed within a year of its position.
+  const auto brk = test::splitLines(test::readFile("SYNTHbrk.txt"));
+  for (const SynthBreak& b : spec.breaks) {
+    const int truePos = b.year * 12 + b.month;
+    bool found = false;
+    int station = 0;
+    for (const std::string& line : brk) {
+      if (line.empty()) continue;
+      std::istringstream in(line);
+      int a = 0, year = 0, month = 0;
+      char dash = 0;
+      in >> a >> year;
+      if (in.peek() == '-') {  // header
+        in >> dash;
+        station = a;
+        continue;
+      }
+      in >> month;
+      float annual = 0.0f, seasonal = 0.0f;
+      if (station == b.station && (in >> annual >> seasonal)) {
+        const int pos = (year - spec.firstYear + 1) * 12 + month;
+        if (std::abs(pos - truePos) <= 12) found = true;
+      }
+    }
+    EXPECT_TRUE(found) << "break of station " << b.station << " in " << spec.firstYear - 1 + b.year;
+  }
+
+  // The homogenized series are closer to the truth than the raw series.
+  for (const SynthBreak& b : spec.breaks) {
+    Real2 raw = Real2::ones(spec.ny, 12);
+    for (int y = 1; y <= spec.ny; ++y)
+      for (int m = 1; m <= 12; ++m) raw(y, m) = net.observed(b.station, y, m);
+    const Real2 hom = readSeries(stationFileName("SYNTH", b.station, "s.txt"), spec.ny);
+    const float before = centredRmse(raw, net.truth, net.observed, b.station, spec.ny);
+    const float after = centredRmse(hom, net.truth, net.observed, b.station, spec.ny);
+    EXPECT_LT(after, 0.5f * before) << "station " << b.station;
+  }
+}
+
+TEST(Talven3aRun, NetworkWithoutCoherence) {
+  test::TempDir dir;
+  SynthSpec spec;
+  spec.ns = 5;
+  spec.ny = 60;
+  spec.firstYear = 1901;
+  spec.seed = 5;
+  auto net = test::makeSynthNetwork(spec);
+  // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
+  for (int s = 1; s <= 5; ++s)
+    for (int y = 1; y <= 60; ++y)
+      for (int m = 1; m <= 12; ++m)
+        if ((s <= 2) != (y <= 30)) net.observed(s, y, m) = kMissing;
+  test::writeMonthlyFiles(net, "NOCOH");
+  test::writeExampleAttab();
+  ASSERT_EQ(test::runBuilt("TALVEN3a", "NOCOH\n5\n1901\n60\nY\nY\nY\n"), 0) << test::readFile("Error message.txt");
+  EXPECT_EQ(test::readFile("Control message.txt"),
+            "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n");
+  const auto brk = test::splitLines(test::readFile("NOCOHbrk.txt"));
+  ASSERT_FALSE(brk.empty());
+  EXPECT_NE(brk[0].find("  -1  "), std::string::npos) << brk[0];
+  EXPECT_TRUE(test::fileExists("NOCOH05t.txt"));
+}
+
+TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
+  test::TempDir dir;
+  SynthSpec spec;
+  spec.ns = 4;
+  spec.ny = 20;
+  auto net = test::makeSynthNetwork(spec);
+  test::writeMonthlyFiles(net, "MISSN");
+  std::remove("MISSN03.txt");
+  test::writeExampleAttab();
+  EXPECT_EQ(test::runBuilt("TALVEN3a", "MISSN\n4\n1951\n20\nY\nY\nY\n"), 2);
+  EXPECT_FALSE(test::fileExists("MISSN03.txt"));
+  EXPECT_FALSE(test::fileExists("Error message.txt"));
+  EXPECT_NE(test::readFile(".stderr").find("MISSN03.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace homog
