@@ -9,6 +9,7 @@
 //   R2       in   correlation matrix
 //   W        out  W(s, e, j) for the listed references j of each section (non-negative,
 //                 summing to 1); other entries are not written
+//   cov      in   optional covariances of X from refcov (the same values, computed once)
 // Raw weights: 1/v for v <= 2 references, r^2 for up to 5, least squares on the covariances
 // of the monthly values for more. No weight may exceed 40% of the sum: the weights below it
 // are raised by 1% of the largest until that holds.
@@ -22,30 +23,38 @@ namespace homog {
 namespace {
 
 // Raw weights by least squares: the covariances of the references' monthly values (kept
-// years outer, months inner) against each other and against the candidate.
+// years outer, months inner) against each other and against the candidate, taken from the
+// precomputed section covariances when they are given.
 void leastSquares(int s, int e, const std::vector<int>& refs, const Int2& SF, const Int2& SL,
-                  const Real3& X, std::vector<float>& raw) {
+                  const Real3& X, const SectionCovariance* pre, std::vector<float>& raw) {
   const int v = static_cast<int>(refs.size());
-  const int n = (SL(s, e) - SF(s, e) + 1) * 12;
-  auto series = [&](int station) {
-    std::vector<float> x(static_cast<std::size_t>(n));
-    std::size_t i = 0;
-    for (int k = SF(s, e); k <= SL(s, e); ++k) {
-      for (int m = 1; m <= 12; ++m) x[i++] = X(station, k, m);
+  std::vector<int> series;
+  std::vector<float> all;
+  std::vector<int> at;  // position of each reference, then the candidate, in the covariances
+  if (pre) {
+    const int full = static_cast<int>(pre->members.size());
+    for (int j : refs) {
+      const auto p = std::find(pre->members.begin(), pre->members.end(), j);
+      at.push_back(static_cast<int>(p - pre->members.begin()));
     }
-    return x;
+    at.push_back(full);
+  } else {
+    series = refs;
+    series.push_back(s);
+    sectionCovariances(series, SF(s, e), SL(s, e), X, all);
+    for (int h = 0; h <= v; ++h) at.push_back(h);
+  }
+  const std::vector<float>& C = pre ? pre->C : all;
+  const std::size_t stride = pre ? pre->members.size() + 1 : static_cast<std::size_t>(v) + 1;
+  auto cov = [&](int h, int k) {
+    return C[static_cast<std::size_t>(at[static_cast<std::size_t>(h)]) +
+             static_cast<std::size_t>(at[static_cast<std::size_t>(k)]) * stride];
   };
-  std::vector<std::vector<float>> ref;
-  for (int j : refs) ref.push_back(series(j));
-  const std::vector<float> cand = series(s);
   std::vector<float> A(static_cast<std::size_t>(v) * static_cast<std::size_t>(v));
   std::vector<float> b(static_cast<std::size_t>(v));
   for (int h = 0; h < v; ++h) {
-    for (int k = 0; k < v; ++k) {
-      kovar(ref[static_cast<std::size_t>(h)].data(), ref[static_cast<std::size_t>(k)].data(), n,
-            A[static_cast<std::size_t>(h + k * v)]);
-    }
-    kovar(ref[static_cast<std::size_t>(h)].data(), cand.data(), n, b[static_cast<std::size_t>(h)]);
+    for (int k = 0; k < v; ++k) A[static_cast<std::size_t>(h + k * v)] = cov(h, k);
+    b[static_cast<std::size_t>(h)] = cov(h, v);
   }
   linsys(raw.data(), A.data(), b.data(), v);
 }
@@ -53,7 +62,7 @@ void leastSquares(int s, int e, const std::vector<int>& refs, const Int2& SF, co
 }  // namespace
 
 void refwe(int nlist, const Int1& list, const Int1& NSEC, const Int2& SF, const Int2& SL,
-           const Int3& MEM, const Real3& X, const Real2& R2, Real3& W) {
+           const Int3& MEM, const Real3& X, const Real2& R2, Real3& W, const SectionCovariances* cov) {
   for (int i = 1; i <= nlist; ++i) {
     const int s = list(i);
     for (int e = 1; e <= NSEC(s); ++e) {
@@ -71,7 +80,7 @@ void refwe(int nlist, const Int1& list, const Int1& NSEC, const Int2& SF, const 
       if (v <= 5) {
         for (int h = 0; h < v; ++h) raw[static_cast<std::size_t>(h)] = R2(s, refs[static_cast<std::size_t>(h)]);
       } else {
-        leastSquares(s, e, refs, SF, SL, X, raw);
+        leastSquares(s, e, refs, SF, SL, X, cov ? cov->find(s, e) : nullptr, raw);
       }
 
       // The 40% cap.

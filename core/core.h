@@ -165,9 +165,35 @@ void relatin(int NS, int cand, const Int1& F1, const Int1& L1, const Int3& IQ, c
 // (slots 1..12) and the correlation matrix R2.
 void refw(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM,
           const Real3& X, const Real2& R2, Real3& W);
+// Population covariances of all pairs of m series (value i of series k at S[i * m + k]),
+// each as kovar computes it; C is m x m.
+void kovarm(const float* S, int n, int m, float* C);
+// Covariances of the monthly values (kept years first..last outer, months inner) of the
+// given stations, in their order: C is m x m.
+void sectionCovariances(const std::vector<int>& stations, int first, int last, const Real3& X,
+                        std::vector<float>& C);
+// Covariances of a section's references (members, station order) and its candidate (last).
+struct SectionCovariance {
+  bool present = false;
+  std::vector<int> members;
+  std::vector<float> C;  // (v + 1) x (v + 1)
+};
+struct SectionCovariances {
+  std::vector<SectionCovariance> entries;
+  SectionCovariance& at(int s, int e) { return entries[static_cast<std::size_t>((s - 1) * kMaxSections + e - 1)]; }
+  const SectionCovariance* find(int s, int e) const {
+    const std::size_t i = static_cast<std::size_t>((s - 1) * kMaxSections + e - 1);
+    return i < entries.size() && entries[i].present ? &entries[i] : nullptr;
+  }
+};
+// The covariances of every least-squares section, up to budget bytes.
+void refcov(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& X,
+            std::size_t budget, SectionCovariances& cov);
 // As refw for the stations list(1..nlist), with only listed stations as references.
+// cov (optional) holds covariances of X computed by refcov.
 void refwe(int nlist, const Int1& list, const Int1& NSEC, const Int2& SF, const Int2& SL,
-           const Int3& MEM, const Real3& X, const Real2& R2, Real3& W);
+           const Int3& MEM, const Real3& X, const Real2& R2, Real3& W,
+           const SectionCovariances* cov = nullptr);
 // Common body of the network-wide difference-series routines: sections (relatin with minR2),
 // weights (refw on Xref), and D1 = Xcand1 - composite (and D2 = Xcand2 - the same composite
 // when Xcand2 and D2 are given) for components 1..lastComp.

@@ -22,6 +22,9 @@ namespace homog {
 
 namespace {
 
+// Memory kept for the section covariances shared by the sub-networks of a pass.
+constexpr std::size_t kCovarianceBudget = std::size_t{32} << 20;
+
 struct PassParams {
   float penalty;
   float annualThreshold;
@@ -33,14 +36,14 @@ struct PassParams {
 // area, rows 1..NS - 1 written here before they are read.
 void estimateWithout(int c, int NS, int K, const Int1& F1, const Real3& XW, const Real3& XC, const Real2& R2,
                      const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, Real4& D,
-                     const MethodParams& mp, const PassParams& pp, const SignificanceTable& att, Real3& estA,
-                     Real3& estS) {
+                     const MethodParams& mp, const PassParams& pp, const SignificanceTable& att,
+                     const SectionCovariances& cov, Real3& estA, Real3& estS) {
   const int n = NS - 1;
   const Dim R{1, n}, E{1, kMaxSections}, YL{0, kYearListSlots}, B{1, kYearListSlots};
   Int1 list({Dim{1, NS}});
   subnetwork(NS, c, list);
   Real3 W({Dim{1, NS}, E, Dim{1, NS}});
-  refwe(n, list, NSEC, SF, SL, MEM, XC, R2, W);
+  refwe(n, list, NSEC, SF, SL, MEM, XC, R2, W, &cov);
 
   Int1 nsec({R}), first0({R}), spanF({R}), spanL({R}), cnt({R}), cF1({R}), cL1({R});
   Int2 sf({R, E}), sl({R, E}), yl({R, YL}), sec({R, B});
@@ -110,10 +113,15 @@ void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
   Real3 estA({S, S, Y}), estS({S, S, Y});
   Real2 TA({S, Y}), TS({S, Y});
   Real3 XK({S, Dim{1, NY}, Dim{1, 14}});
+  SectionCovariances cov;
   for (int pass = 1; pass <= 2; ++pass) {
+    // The weights of every sub-network come from the same corrected values: their
+    // covariances are computed once per pass.
+    refcov(NS, NSEC, SF, SL, MEM, XC, kCovarianceBudget, cov);
     for (int c = 1; c <= NS; ++c) {
-      estimateWithout(c, NS, K, F1, XW, XC, R2, NSEC, SF, SL, MEM, D, mp, pp, att, estA, estS);
+      estimateWithout(c, NS, K, F1, XW, XC, R2, NSEC, SF, SL, MEM, D, mp, pp, att, cov, estA, estS);
     }
+    cov.entries.clear();
     combine(NS, K, estA, TA);
     combine(NS, K, estS, TS);
     corriga(NS, K, F1, L1, XP, XW, XK, XC, TA, TS, tab.A12);
