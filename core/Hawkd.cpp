@@ -5,23 +5,41 @@
 //   table  out  entry (j, i) = sum over t = j..i of (x(t) - mean of x(j..i))^2 for
 //               lmin <= i <= n and 1 <= j <= i - lmin + 1; other entries are not written
 // The mean is rounded to single precision before the deviations; sums run in index order.
+// For each segment end i the segments of all starts j are summed side by side: the running
+// sum of x(j..i) over increasing i is the segment sum itself, and the deviations of start j
+// are added for t = j, j + 1, ..., i, the same operations as one segment at a time.
+#include <vector>
+
 #include "core/core.h"
 
 namespace homog {
 
 void hawkd(const Real1& x, int n, int lmin, Real2& table) {
+  if (n < lmin) return;
+  const std::size_t N = static_cast<std::size_t>(n) + 1;
+  std::vector<float> v(N), sum(N, 0.0f), mean(N), ss(N);
+  for (int t = 1; t <= n; ++t) v[static_cast<std::size_t>(t)] = x(t);
+  // sum[j] = x(j) + ... + x(i - 1) before the step to end i.
+  for (int i = 1; i < lmin; ++i)
+    for (int j = 1; j <= i; ++j) sum[static_cast<std::size_t>(j)] = sum[static_cast<std::size_t>(j)] + v[static_cast<std::size_t>(i)];
   for (int i = lmin; i <= n; ++i) {
-    for (int j = 1; j <= i - lmin + 1; ++j) {
-      float sum = 0.0f;
-      for (int t = j; t <= i; ++t) sum = sum + x(t);
-      const float mean = sum / static_cast<float>(i - j + 1);
-      float ss = 0.0f;
-      for (int t = j; t <= i; ++t) {
-        const float d = x(t) - mean;
-        ss = ss + d * d;
-      }
-      table(j, i) = ss;
+    const int jmax = i - lmin + 1;
+    for (int j = 1; j <= i; ++j) sum[static_cast<std::size_t>(j)] = sum[static_cast<std::size_t>(j)] + v[static_cast<std::size_t>(i)];
+    for (int j = 1; j <= jmax; ++j) {
+      mean[static_cast<std::size_t>(j)] = sum[static_cast<std::size_t>(j)] / static_cast<float>(i - j + 1);
+      ss[static_cast<std::size_t>(j)] = 0.0f;
     }
+    float* s = ss.data();
+    const float* mu = mean.data();
+    for (int t = 1; t <= i; ++t) {
+      const float xt = v[static_cast<std::size_t>(t)];
+      const int last = t < jmax ? t : jmax;
+      for (int j = 1; j <= last; ++j) {
+        const float d = xt - mu[j];
+        s[j] = s[j] + d * d;
+      }
+    }
+    for (int j = 1; j <= jmax; ++j) table(j, i) = ss[static_cast<std::size_t>(j)];
   }
 }
 
