@@ -44,6 +44,15 @@ struct SynthNetwork {
 };
 
 SynthNetwork makeSynthNetwork(const SynthSpec& spec);
+// Generator settings of a network of ns stations and ny years from firstYear, with the seed.
+inline SynthSpec synthSpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
+  SynthSpec spec;
+  spec.ns = ns;
+  spec.ny = ny;
+  spec.seed = seed;
+  spec.firstYear = firstYear;
+  return spec;
+}
 // Writes the monthly station files NETWKss.txt of the network into the current directory.
 void writeMonthlyFiles(const SynthNetwork& net, const std::string& network,
                        const std::string& suffix = ".txt");

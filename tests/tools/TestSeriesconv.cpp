@@ -16,15 +16,7 @@ namespace {
 
 using test::TempDir;
 
-// Generator settings with the given size and seed.
-test::SynthSpec synthSpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
-  test::SynthSpec spec;
-  spec.ns = ns;
-  spec.ny = ny;
-  spec.seed = seed;
-  spec.firstYear = firstYear;
-  return spec;
-}
+using test::synthSpec;
 
 std::string paramf(const std::string& code, const std::string& ns, const std::string& pr,
                    const std::string& t) {
