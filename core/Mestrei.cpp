@@ -15,7 +15,7 @@
 // on hawksz costs of every segment length. One break is searched when r = 1 or s = n; with
 // two breaks the last segment keeps at least 3 values. When r = 1 and s = n together, or
 // when no admissible position exists, the provisional bounds are returned: breaks r - 1 and
-// s (one break r - 1 when s = n).
+// s (one break: s when r = 1 and s < n, else r - 1).
 #include <algorithm>
 #include <vector>
 
@@ -28,8 +28,9 @@ void mestrei(const Real1& x, int n, int r, int s, int m0, const Real1& shape, in
   const bool oneBreak = r == 1 || s == n;
   auto provisional = [&]() {
     if (oneBreak) {
+      // From the window start the anomaly ends at s; otherwise it begins after r - 1.
       nbrk = 1;
-      pos(1) = r - 1;
+      pos(1) = r == 1 && s < n ? s : r - 1;
       pos(2) = n;
     } else {
       nbrk = 2;

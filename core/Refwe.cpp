@@ -35,10 +35,17 @@ void leastSquares(int s, int e, const std::vector<int>& refs, const Int2& SF, co
     const int full = static_cast<int>(pre->members.size());
     for (int j : refs) {
       const auto p = std::find(pre->members.begin(), pre->members.end(), j);
+      // A reference the precomputed entry does not hold: compute the covariances here.
+      if (p == pre->members.end()) {
+        pre = nullptr;
+        at.clear();
+        break;
+      }
       at.push_back(static_cast<int>(p - pre->members.begin()));
     }
-    at.push_back(full);
-  } else {
+    if (pre) at.push_back(full);
+  }
+  if (!pre) {
     series = refs;
     series.push_back(s);
     sectionCovariances(series, SF(s, e), SL(s, e), X, all);

@@ -10,8 +10,9 @@
 //   L         in   minimum period length (windows of L + 1 kept years)
 //   minR2, r2three, r2four  in  reference thresholds, passed to relcik
 // Phase 1 chains overlapping windows over the candidate period (a rejected window after
-// accepted ones discards what was found before it); phase 2 adds the windows the chain does
-// not represent, widening the redundancy tolerance while more than 80 sections would result.
+// accepted ones discards what was found before it; at most 80 sections); phase 2 adds the
+// windows the chain does not represent, widening the redundancy tolerance while more than 80
+// sections would result.
 // Each section's score is ln(6 x length) x reference sum.
 #include <cmath>
 #include <vector>
@@ -70,9 +71,9 @@ void relatin(int NS, int cand, const Int1& F1, const Int1& L1, const Int3& IQ, c
       phase2Start = y + 1;
       gap = false;
     }
-    sec.add(NS, c1, c2, sum, m);
-    // The section list is full: phase 2 could not add anything either.
-    if (sec.n == kMaxSections) break;
+    // A full list takes no further section, but the chain goes on: a later gap still
+    // discards what was found before it.
+    if (sec.n < kMaxSections) sec.add(NS, c1, c2, sum, m);
     if (c2 == L1(cand)) break;
     y = c2 - L + 1;
   }

@@ -122,7 +122,8 @@ void mestres(const Real1& x, int n, const Real1& shape, int m0, int& nbrk, Int1&
 //   (1..12); nbrk out (1 or 2); pos out (1..3): pos(1) first break, pos(2) second break (n
 //   with one break), pos(3) = n with two breaks; tl in: seasonal-fit minimum segment;
 //   w in: boundary search half-width. With r = 1 and s = n, or no admissible position, the
-//   provisional bounds are returned: breaks r - 1 and s (one break r - 1 when s = n).
+//   provisional bounds are returned: breaks r - 1 and s (one break: s when r = 1 and s < n,
+//   else r - 1).
 void mestrei(const Real1& x, int n, int r, int s, int m0, const Real1& shape, int& nbrk,
              Int1& pos, int tl, int w);
 

@@ -94,18 +94,18 @@ void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
               Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,
               Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int2& IDX, Real2& R2s,
               const SeasonalTables& tab, const MethodParams& mp, int outlierSwitch, const SignificanceTable& att) {
-  if (K < 1) return;
-  const Dim S{1, NS}, Y{1, K};
-  PassParams pp{mp.firstPassMult * mp.detectPenalty, mp.firstPassMult * mp.preSigAnnual,
-                mp.firstPassMult * mp.preSigSeasonal};
-  const float minR2 = mp.neighbourR * mp.neighbourR;
-
   for (int s = 1; s <= NS; ++s) {
     oF1(s) = F1(s);
     oL1(s) = L1(s);
     for (int y = 1; y <= K; ++y)
       for (int c = 1; c <= 14; ++c) XC(s, y, c) = XW(s, y, c);
   }
+  // Without kept years no station has a period: the spans stay the (empty) station periods.
+  if (K < 1) return;
+  const Dim S{1, NS}, Y{1, K};
+  PassParams pp{mp.firstPassMult * mp.detectPenalty, mp.firstPassMult * mp.preSigAnnual,
+                mp.firstPassMult * mp.preSigSeasonal};
+  const float minR2 = mp.neighbourR * mp.neighbourR;
   Real2 R2({S, S});
   tkulbm3(NS, Q, F1, L1, XW, R2);
 

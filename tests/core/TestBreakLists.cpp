@@ -490,6 +490,21 @@ TEST_F(Noreduy2, RemovesOneBreakWhenEveryActiveStationBreaksWithinAYear) {
   }
 }
 
+TEST_F(Noreduy2, SharedThinningEndsWhenNoBreakCanBeRemoved) {
+  // Years 18..37 of the coherent period 1..40 have no active station (every period ends at
+  // 20): 0 >= -0.1 holds there with nothing to remove. At year 10 both stations share a
+  // break whose weight (10 x 10 div 20 = 5) x 2e7 is not below the start value 1e8.
+  YearLists l(2);
+  for (int s = 1; s <= 2; ++s) {
+    l.cL1(s) = 20;
+    l.set(s, {10}, {2.0e7f});
+  }
+  l.reduce(-1.0f, att);
+  EXPECT_EQ(l.out(1), (V{10}));
+  EXPECT_EQ(l.out(2), (V{10}));
+  EXPECT_EQ(l.posOut(1, 2), 20);
+}
+
 TEST_F(Noreduy2, ExcludedStationKeepsItsCountAndIsNotWritten) {
   YearLists l(4);
   l.cL1(2) = 0;

@@ -69,6 +69,18 @@ TEST(Refwe, SharedCovariancesGiveTheSameWeights) {
     refwe(NS - 1, list, NSEC, SF, SL, MEM, X, R2, shared, &cov);
     for (std::size_t i = 0; i < direct.size(); ++i) ASSERT_EQ(direct.data()[i], shared.data()[i]) << c;
   }
+  // A reference that the shared entry does not hold: the covariances are computed directly.
+  {
+    Int3 more = MEM;
+    more(1, 2, 3) = 1;
+    Int1 list({Dim{1, NS}});
+    subnetwork(NS, 10, list);
+    Real3 direct({Dim{1, NS}, Dim{1, kMaxSections}, Dim{1, NS}});
+    Real3 shared({Dim{1, NS}, Dim{1, kMaxSections}, Dim{1, NS}});
+    refwe(NS - 1, list, NSEC, SF, SL, more, X, R2, direct);
+    refwe(NS - 1, list, NSEC, SF, SL, more, X, R2, shared, &cov);
+    for (std::size_t i = 0; i < direct.size(); ++i) ASSERT_EQ(direct.data()[i], shared.data()[i]);
+  }
   // A budget too small for any section leaves every weight to be computed directly.
   refcov(NS, NSEC, SF, SL, MEM, X, 16, cov);
   EXPECT_EQ(cov.find(1, 1), nullptr);

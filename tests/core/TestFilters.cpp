@@ -142,6 +142,23 @@ TEST(Outlif3, SameSignCandidatesWithinNineMonthsAreRetested) {
   }
 }
 
+// A kept year that is the last year of one section and an inner year of a later one is
+// visited twice in the confirmation: the outlier confirmed in the first visit stays flagged
+// and its difference values are reset once only.
+TEST(Outlif3, SecondVisitOfAnEndYearDoesNotRepeatTheReset) {
+  SynthSpec spec;
+  spec.ns = 4;
+  spec.outliers = {SynthOutlier{1, 30, 5, 4.0f}};
+  Diffs f(spec, {SynthSection{1, 1, 30, {3, 4}}, SynthSection{1, 20, 60, {4}}});
+  const Real4 before = f.D;
+  outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
+  EXPECT_EQ(flagged(f.Q, 1, f.ny, 8), std::vector<int>{monthPos(30, 5)});
+  const float move = f.D(1, 1, 30, 5) - before(1, 1, 30, 5);
+  EXPECT_NEAR(move, -4.0f, 1.0f);
+  EXPECT_NEAR(f.D(1, 1, 30, 5), 0.0f, 0.1f);  // the pooled mean of the finding section
+  EXPECT_NEAR(f.D(1, 2, 30, 5) - before(1, 2, 30, 5), move, 1e-5f);
+}
+
 // A constant series with a deviation at rounding level: the standard deviation is floored
 // at 0.001, so the deviation is no outlier.
 TEST(Outlif3, NearlyConstantSeriesGivesNoOutlier) {
@@ -237,6 +254,21 @@ TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
   EXPECT_EQ(r.CNT(1), 0);
   EXPECT_TRUE(flagged(f.Q, 1, f.ny, 6).empty());
   EXPECT_TRUE(flagged(f.Q, 1, f.ny, 7).empty());
+}
+
+// A run that begins at the first month of the station period has no start entry; a run
+// that ends at its last month has no end entry.
+TEST(Outlpl3b, RunsAtTheStationPeriodEndsListOnlyTheirInnerEnd) {
+  SynthSpec spec = shortTermSpec();
+  spec.breaks.push_back(SynthBreak{1, 0, 12, 1.5f, 0.0f});  // positions 1..12
+  spec.breaks.push_back(SynthBreak{1, 1, 12, -1.5f, 0.0f});
+  addBlock(spec, 2, 60, 1, 60, 12, 1.5f);  // positions 709..720
+  Diffs f(spec, {SynthSection{1, 1, 60, {3}}, SynthSection{2, 1, 60, {3}}});
+  ShortTermRun r(f, 0);
+  EXPECT_EQ(flagged(f.Q, 1, f.ny, 6), range(1, 12));
+  EXPECT_EQ(r.positions(1), std::vector<int>{12});
+  EXPECT_EQ(flagged(f.Q, 2, f.ny, 6), range(709, 720));
+  EXPECT_EQ(r.positions(2), std::vector<int>{708});
 }
 
 // The list is full at its capacity (180 in a run): a start entry needs room for the end

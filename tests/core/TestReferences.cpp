@@ -2,6 +2,7 @@
 // weights, and the difference series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -351,6 +352,27 @@ TEST(Relatin, SectionListStopsAtEighty) {
   for (int i = 1; i <= 80; ++i) EXPECT_TRUE(seen[static_cast<std::size_t>(i)]) << i;
 }
 
+TEST(Relatin, GapAfterAFullListStillDiscardsTheEarlierSections) {
+  // References 2..86 end at 10..94 (85 chained windows, more than the list holds), 87..89
+  // last until 150 and 90..92 run from 155: the windows starting from 142 to 154 have no
+  // references, so only the section after that gap stays.
+  Net n(92, 200);
+  for (int j = 2; j <= 86; ++j) n.L1(j) = 8 + j;
+  for (int j = 87; j <= 89; ++j) n.L1(j) = 150;
+  for (int j = 90; j <= 92; ++j) n.F1(j) = 155;
+  n.availability();
+  Real1 col({Dim{1, 92}}, 0.5f);
+  col(1) = 0.0f;
+  Int1 sf({Dim{1, kMaxSections}}), sl({Dim{1, kMaxSections}});
+  Int2 memb({Dim{1, kMaxSections}, Dim{1, 92}});
+  int nsec = -1;
+  relatin(92, 1, n.F1, n.L1, n.IQ, col, sf, sl, memb, nsec, 9, 0.16f, 0.25f, 0.16f);
+  ASSERT_EQ(nsec, 1);
+  EXPECT_EQ(sf(1), 155);
+  EXPECT_EQ(sl(1), 200);
+  for (int j = 2; j <= 92; ++j) EXPECT_EQ(memb(1, j), j >= 90 ? 1 : 0) << j;
+}
+
 // ---------------------------------------------------------------------------------------
 // Weights
 
@@ -451,6 +473,56 @@ TEST(Refwe, LeastSquaresWithSevenReferences) {
     EXPECT_NEAR(sum, 1.0f, 1e-5f);
     if (c.want[0] < 0.0f) { EXPECT_EQ(w(1, 1, 8), 0.0f); }
   }
+}
+
+// The least-squares weights are those of the system built from kovar of every pair of series,
+// each taken over the section's kept years with the months inside (year-major), solved by
+// linsys and normalized in reference order; here no weight reaches the cap.
+TEST(Refwe, LeastSquaresSystemFromKovarOfYearMajorSeries) {
+  Net n(8, 20);
+  n.fromSynth(22, 1.0f);
+  const float combo[7] = {0.22f, 0.2f, 0.16f, 0.14f, 0.12f, 0.1f, 0.06f};
+  for (int k = 1; k <= 20; ++k) {
+    for (int m = 1; m <= 12; ++m) {
+      float v = 0.3f * n.X(1, k, m);  // some noise of its own
+      for (int j = 2; j <= 8; ++j) v += combo[j - 2] * n.X(j, k, m);
+      n.X(1, k, m) = v;
+    }
+  }
+  const int first = 3, last = 17;
+  Sections s(8, 20);
+  s.NSEC.fill(0);
+  s.NSEC(1) = 1;
+  s.SF(1, 1) = first;
+  s.SL(1, 1) = last;
+  for (int j = 2; j <= 8; ++j) s.MEM(1, 1, j) = 1;
+  n.uniformR2(0.3f);
+  refw(8, s.NSEC, s.SF, s.SL, s.MEM, n.X, n.R2, s.W);
+
+  std::vector<std::vector<float>> series(9);
+  for (int j = 1; j <= 8; ++j) {
+    for (int k = first; k <= last; ++k) {
+      for (int m = 1; m <= 12; ++m) series[static_cast<std::size_t>(j)].push_back(n.X(j, k, m));
+    }
+  }
+  const int len = static_cast<int>(series[1].size());
+  std::vector<float> A(49), b(7), raw(7);
+  for (int h = 0; h < 7; ++h) {
+    for (int k = 0; k < 7; ++k) {
+      kovar(series[static_cast<std::size_t>(h + 2)].data(), series[static_cast<std::size_t>(k + 2)].data(), len,
+            A[static_cast<std::size_t>(h + 7 * k)]);
+    }
+    kovar(series[static_cast<std::size_t>(h + 2)].data(), series[1].data(), len, b[static_cast<std::size_t>(h)]);
+  }
+  linsys(raw.data(), A.data(), b.data(), 7);
+  float S = 0.0f, M = 0.0f;
+  for (float r : raw) {
+    ASSERT_GT(r, 0.0f);
+    S += r;
+    M = std::max(M, r);
+  }
+  ASSERT_LE(M, 0.4f * S);
+  for (int j = 2; j <= 8; ++j) EXPECT_EQ(s.W(1, 1, j), raw[static_cast<std::size_t>(j - 2)] / S) << j;
 }
 
 // ---------------------------------------------------------------------------------------

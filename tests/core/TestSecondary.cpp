@@ -169,6 +169,40 @@ class FixedSegmentation final : public WindowSegmentation {
   mutable int left_;
 };
 
+// One boundary in every window for the first call, then none.
+class SingleBoundary final : public WindowSegmentation {
+ public:
+  explicit SingleBoundary(int at) : at_(at) {}
+  void operator()(const Real1&, int n, int, int& nbrk, Int1& bnd) const override {
+    nbrk = calls_++ == 0 ? 1 : 0;
+    bnd(1) = nbrk ? at_ : n;
+    bnd(2) = n;
+    bnd(3) = n;
+  }
+
+ private:
+  int at_;
+  mutable int calls_ = 0;
+};
+
+// The section reaches beyond the homogenized period (list end at year 50): a single
+// boundary after the list end has no next position and is listed alone, without flags.
+TEST(SecondaryDetection, SingleBoundaryAfterTheListEndIsListedWithoutFlags) {
+  SynthSpec spec = networkSpec();
+  addBlock(spec, 1, 650, 654, 3.0f);
+  Secondary t(spec, sectionsOf({1}));
+  t.setBreaks(1, {180});
+  t.BY(1, 2) = 50;  // list end (50, December) = position 600
+  t.cL1(1) = 50;
+  const SingleBoundary segment(30);
+  t.run(segment);
+  ASSERT_EQ(t.CNT2(1), 1);
+  EXPECT_GT(t.POS2(1, 1), 600);
+  EXPECT_EQ(t.SEC2(1, 1), 1);
+  EXPECT_TRUE(t.flagged(1, 6).empty());
+  EXPECT_TRUE(t.flagged(1, 7).empty());
+}
+
 TEST(SecondaryDetection, TotalOfBreaksAndNewEntriesAbove119IsFatal) {
   SynthSpec spec = networkSpec();
   addBlock(spec, 1, 295, 306, 1.5f);

@@ -192,6 +192,12 @@ TEST(Msrgp, CriterionCapAndPenalty) {
   const Real1 flat = vec({3, 3, 3, 3, 3, 3});
   msrgp(flat, 6, 3, c, ivec({0, 2, 4, 6}, 0), crit);
   EXPECT_EQ(crit, (c * 2.0f * 2.0f / 5.0f) * std::log(6.0f));
+  // The penalty is ((c 2)(k - 1)) / (n - 1) in float: 1.4 with n = 10 gives 0.311111093,
+  // where 1.4 (2 / 9) would give 0.311111122.
+  const Real1 flat10 = vec({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+  msrgp(flat10, 10, 2, 1.4f, ivec({0, 5, 10}, 0), crit);
+  EXPECT_EQ(crit, 0.311111093f * std::log(10.0f));
+  EXPECT_NE(crit, 0.311111122f * std::log(10.0f));
 
   // An ordinary noisy case against the formula.
   const Real1 x = vec({0.1f, -0.2f, 0.3f, 1.2f, 0.8f, 1.1f, 0.9f});
@@ -444,6 +450,23 @@ TEST(Mestrei, OneBreakAtAWindowEnd) {
   EXPECT_EQ(nbrk, 1);
   EXPECT_EQ(pos(1), 0);
   EXPECT_EQ(pos(2), n);
+
+  // No admissible position (zero half-width): the provisional bounds, the anomaly's end when
+  // it runs from the window start, the break before its start when it runs to the window end.
+  const Real1 x = window(d.monthly, 1, n);
+  mestrei(x, n, 1, 27, 0, shape(), nbrk, pos, 10, 0);
+  EXPECT_EQ(nbrk, 1);
+  EXPECT_EQ(pos(1), 27);
+  EXPECT_EQ(pos(2), n);
+  mestrei(x, n, 76, n, 0, shape(), nbrk, pos, 10, 0);
+  EXPECT_EQ(nbrk, 1);
+  EXPECT_EQ(pos(1), 75);
+  EXPECT_EQ(pos(2), n);
+  mestrei(x, n, 44, 55, 0, shape(), nbrk, pos, 10, 0);
+  EXPECT_EQ(nbrk, 2);
+  EXPECT_EQ(pos(1), 43);
+  EXPECT_EQ(pos(2), 55);
+  EXPECT_EQ(pos(3), n);
 }
 
 TEST(Mestrei, SecondBreakKeepsThreeValuesAfterIt) {

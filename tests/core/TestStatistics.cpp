@@ -58,6 +58,12 @@ TEST(KorrelKovar, CorrelationCovarianceAndConstantSeries) {
   const float c[] = {2.0f, 2.0f, 2.0f, 2.0f, 2.0f};
   korrel(c, x, work, 5, r);
   EXPECT_TRUE(std::isfinite(r));
+  float mc, sc, mxv, sxv, mp, sp;
+  atlszor1(c, 5, mc, sc);
+  atlszor1(x, 5, mxv, sxv);
+  atlszor1(work, 5, mp, sp);
+  EXPECT_EQ(sc, std::sqrt(1e-6f));
+  EXPECT_EQ(r, (mp - mc * mxv) / sc / sxv);
 
   float cov;
   kovar(x, y, 5, cov);

@@ -153,6 +153,33 @@ TEST(Talven3aRun, NetworkWithoutCoherence) {
   EXPECT_TRUE(test::fileExists("NOCOH05t.txt"));
 }
 
+// No network year has more than 2 stations with more than 8 present months: no kept year,
+// no station period, no coherent period; the result files are still written.
+TEST(Talven3aRun, NetworkWithoutKeptYears) {
+  test::TempDir dir;
+  SynthSpec spec;
+  spec.ns = 4;
+  spec.ny = 20;
+  spec.seed = 9;
+  auto net = test::makeSynthNetwork(spec);
+  for (int s = 1; s <= 4; ++s)
+    for (int y = 1; y <= 20; ++y)
+      for (int m = 9; m <= 12; ++m) net.observed(s, y, m) = kMissing;
+  test::writeMonthlyFiles(net, "KZERO");
+  test::writeExampleAttab();
+  ASSERT_EQ(test::runBuilt("TALVEN3a", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
+      << test::readFile("Error message.txt") << test::readFile(".stderr");
+  EXPECT_EQ(test::readFile("Control message.txt"),
+            "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n");
+  const auto brk = test::splitLines(test::readFile("KZERObrk.txt"));
+  ASSERT_FALSE(brk.empty());
+  EXPECT_EQ(brk[0].substr(0, 29), "  1     0-   0     0-   0  -1");
+  // Observed months outside any station period keep their values and code 0.
+  const auto j = test::splitLines(test::readFile("KZERO01j.txt"));
+  ASSERT_EQ(j.size(), 21u);
+  EXPECT_EQ(j[1], "1951   0   0   0   0   0   0   0   0   9   9   9   9");
+}
+
 TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
   test::TempDir dir;
   SynthSpec spec;
