@@ -1,4 +1,4 @@
-// Format: parses a fixed-format specification such as "(I4,2X,12F7.1)" and writes records
+// Format: parses a fixed-format layout such as "(I4,2X,12F7.1)" and writes records
 // from a list of items. Descriptors: Iw, Fw.d, Aw, A, nX, '...' literals, / and repeated
 // parenthesized groups. When the items outlast the format, a new record starts and the
 // format reverts to its last top-level group (or to its start when it has none).
@@ -163,14 +163,14 @@ struct Writer {
 
 }  // namespace
 
-Format::Format(std::string_view spec) {
-  Parser p{spec, 0};
+Format::Format(std::string_view layout) {
+  Parser p{layout, 0};
   p.skipBlanks();
-  if (p.i >= spec.size() || spec[p.i] != '(') p.fail();
+  if (p.i >= layout.size() || layout[p.i] != '(') p.fail();
   ++p.i;
   nodes_ = p.group();
   p.skipBlanks();
-  if (p.i != spec.size()) p.fail();
+  if (p.i != layout.size()) p.fail();
 }
 
 std::string Format::write(const std::vector<FmtItem>& items) const {

@@ -41,7 +41,7 @@ using FmtItem = std::variant<int, float, std::string_view>;
 
 class Format {
  public:
-  explicit Format(std::string_view spec);
+  explicit Format(std::string_view layout);
   std::string write(const std::vector<FmtItem>& items) const;
 
   struct Node {

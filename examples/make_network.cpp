@@ -20,34 +20,34 @@ using homog::test::SynthSpec;
 
 int main(int argc, char** argv) {
   std::string name = "EXMPL";
-  SynthSpec spec;
+  SynthSpec setup;
   if (argc == 6) {
     name = argv[1];
-    spec.ns = std::atoi(argv[2]);
-    spec.ny = std::atoi(argv[3]);
-    spec.firstYear = std::atoi(argv[4]);
-    spec.seed = static_cast<unsigned>(std::atoi(argv[5]));
-    std::mt19937 gen(spec.seed + 1);
+    setup.ns = std::atoi(argv[2]);
+    setup.ny = std::atoi(argv[3]);
+    setup.firstYear = std::atoi(argv[4]);
+    setup.seed = static_cast<unsigned>(std::atoi(argv[5]));
+    std::mt19937 gen(setup.seed + 1);
     auto pick = [&](int lo, int hi) { return lo + static_cast<int>(gen() % static_cast<unsigned>(hi - lo + 1)); };
-    for (int s = 1; s <= spec.ns; ++s) {
+    for (int s = 1; s <= setup.ns; ++s) {
       const int nb = pick(0, 3);
       for (int b = 0; b < nb; ++b) {
-        spec.breaks.push_back({s, pick(5, spec.ny - 5), pick(1, 12), 0.1f * static_cast<float>(pick(-12, 12)),
+        setup.breaks.push_back({s, pick(5, setup.ny - 5), pick(1, 12), 0.1f * static_cast<float>(pick(-12, 12)),
                                0.1f * static_cast<float>(pick(-8, 8))});
       }
-      for (int o = 0; o < 2; ++o) spec.outliers.push_back({s, pick(1, spec.ny), pick(1, 12), 4.0f});
+      for (int o = 0; o < 2; ++o) setup.outliers.push_back({s, pick(1, setup.ny), pick(1, 12), 4.0f});
     }
-    spec.missingRate = 0.01;
+    setup.missingRate = 0.01;
   } else if (argc == 1) {
-    spec.ns = 10;
-    spec.ny = 80;
-    spec.firstYear = 1921;
-    spec.seed = 2026;
-    spec.breaks = {{2, 30, 6, 1.2f, 0.0f},  {4, 55, 12, 0.0f, 1.6f}, {5, 20, 3, -1.0f, 0.8f},
+    setup.ns = 10;
+    setup.ny = 80;
+    setup.firstYear = 1921;
+    setup.seed = 2026;
+    setup.breaks = {{2, 30, 6, 1.2f, 0.0f},  {4, 55, 12, 0.0f, 1.6f}, {5, 20, 3, -1.0f, 0.8f},
                    {7, 48, 9, 0.9f, -0.9f}, {9, 65, 12, -1.4f, 0.0f}};
-    spec.outliers = {{1, 12, 7, 4.5f}, {3, 40, 1, -5.0f}, {8, 70, 10, 4.0f}};
-    spec.missingRate = 0.005;
-    spec.lateStarts = {{6, 25}};
+    setup.outliers = {{1, 12, 7, 4.5f}, {3, 40, 1, -5.0f}, {8, 70, 10, 4.0f}};
+    setup.missingRate = 0.005;
+    setup.lateStarts = {{6, 25}};
   } else {
     std::fprintf(stderr, "usage: make_network [NAME NS NY FIRST SEED]\n");
     return 2;
@@ -56,21 +56,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the network name has five characters\n");
     return 2;
   }
-  const auto net = homog::test::makeSynthNetwork(spec);
+  const auto net = homog::test::makeSynthNetwork(setup);
   homog::test::writeMonthlyFiles(net, name);
   std::filesystem::create_directories("truth");
   std::filesystem::current_path("truth");
   auto truth = net;
   truth.observed = net.truth;
-  for (int s = 1; s <= spec.ns; ++s) truth.names[static_cast<std::size_t>(s)] += " (true series)";
+  for (int s = 1; s <= setup.ns; ++s) truth.names[static_cast<std::size_t>(s)] += " (true series)";
   homog::test::writeMonthlyFiles(truth, name, "true.txt");
   std::ofstream list("inserted.txt");
   list << "station year month annual seasonal (break after the month)\n";
-  for (const SynthBreak& b : spec.breaks)
-    list << b.station << ' ' << spec.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.annual << ' '
+  for (const SynthBreak& b : setup.breaks)
+    list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.annual << ' '
          << b.seasonal << '\n';
   list << "station year month size (outlier)\n";
-  for (const SynthOutlier& o : spec.outliers)
-    list << o.station << ' ' << spec.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.size << '\n';
+  for (const SynthOutlier& o : setup.outliers)
+    list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.size << '\n';
   return 0;
 }

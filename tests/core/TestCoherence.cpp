@@ -41,16 +41,16 @@ V values(const Int1& a) {
 TEST(Ieaiezv, LatestCoherentStretchOfANetworkWithEarlyEndsAndLateStarts) {
   // 60 years. Stations 1-4 end after year 20, 5-8 start in year 21 (years 21..29 are covered
   // by nobody), 9 starts in year 45, 10 in 51 and 11 in 52; all years are kept.
-  test::SynthSpec spec;
-  spec.ns = 11;
-  spec.ny = 60;
-  spec.seed = 77;
-  spec.missingRate = 0.02;
-  for (int s = 5; s <= 8; ++s) spec.lateStarts.push_back({s, 21});
-  spec.lateStarts.push_back({9, 45});
-  spec.lateStarts.push_back({10, 51});
-  spec.lateStarts.push_back({11, 52});
-  test::SynthNetwork net = test::makeSynthNetwork(spec);
+  test::SynthSpec setup;
+  setup.ns = 11;
+  setup.ny = 60;
+  setup.seed = 77;
+  setup.missingRate = 0.02;
+  for (int s = 5; s <= 8; ++s) setup.lateStarts.push_back({s, 21});
+  setup.lateStarts.push_back({9, 45});
+  setup.lateStarts.push_back({10, 51});
+  setup.lateStarts.push_back({11, 52});
+  test::SynthNetwork net = test::makeSynthNetwork(setup);
   for (int s = 1; s <= 4; ++s) test::blankYears(net, s, 21, 60);
   int K = 0;
   Int1 KY, first, last;

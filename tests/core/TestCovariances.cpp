@@ -9,11 +9,11 @@ namespace homog {
 namespace {
 
 TEST(Kovarm, EqualsKovarPairByPair) {
-  test::SynthSpec spec;
-  spec.ns = 9;
-  spec.ny = 37;
-  const auto net = test::makeSynthNetwork(spec);
-  const int n = spec.ny * 12, m = spec.ns;
+  test::SynthSpec setup;
+  setup.ns = 9;
+  setup.ny = 37;
+  const auto net = test::makeSynthNetwork(setup);
+  const int n = setup.ny * 12, m = setup.ns;
   std::vector<float> S(static_cast<std::size_t>(n * m));
   std::vector<std::vector<float>> series(static_cast<std::size_t>(m), std::vector<float>(static_cast<std::size_t>(n)));
   for (int k = 0; k < m; ++k)
@@ -33,14 +33,14 @@ TEST(Kovarm, EqualsKovarPairByPair) {
 }
 
 TEST(Refwe, SharedCovariancesGiveTheSameWeights) {
-  test::SynthSpec spec;
-  spec.ns = 10;
-  spec.ny = 30;
-  const auto net = test::makeSynthNetwork(spec);
-  const int NS = spec.ns;
-  Real3 X({Dim{1, NS}, Dim{1, spec.ny}, Dim{1, 14}});
+  test::SynthSpec setup;
+  setup.ns = 10;
+  setup.ny = 30;
+  const auto net = test::makeSynthNetwork(setup);
+  const int NS = setup.ns;
+  Real3 X({Dim{1, NS}, Dim{1, setup.ny}, Dim{1, 14}});
   for (int s = 1; s <= NS; ++s)
-    for (int y = 1; y <= spec.ny; ++y)
+    for (int y = 1; y <= setup.ny; ++y)
       for (int m = 1; m <= 12; ++m) X(s, y, m) = net.truth(s, y, m);
   Int1 NSEC({Dim{1, NS}});
   Int2 SF({Dim{1, NS}, Dim{1, kMaxSections}}), SL({Dim{1, NS}, Dim{1, kMaxSections}});

@@ -97,12 +97,12 @@ constexpr int kNs = 8;
 constexpr int kNy = 60;
 
 struct Network {
-  explicit Network(const SynthSpec& spec, const std::vector<SynthSection>& sections)
+  explicit Network(const SynthSpec& setup, const std::vector<SynthSection>& sections)
       : nsec({Dim{1, kNs}}),
         sf({Dim{1, kNs}, Dim{1, 80}}),
         sl({Dim{1, kNs}, Dim{1, 80}}),
         d({Dim{1, kNs}, Dim{1, 2}, Dim{1, kNy}, Dim{1, 14}}) {
-    net = test::makeSynthNetwork(spec);
+    net = test::makeSynthNetwork(setup);
     x = test::synthAnomalies(net);
     test::synthDifferences(x, test::synthAnomalies(net, true), kNs, sections, nsec, sf, sl, d);
   }
@@ -126,7 +126,7 @@ std::vector<SynthSection> twoSections() {
   return secs;
 }
 
-SynthSpec spec(unsigned seed, std::vector<SynthBreak> breaks) {
+SynthSpec setup(unsigned seed, std::vector<SynthBreak> breaks) {
   SynthSpec sp;
   sp.ns = kNs;
   sp.ny = kNy;
@@ -160,7 +160,7 @@ Detection detectAll(const Network& n) {
 TEST(Maindetb, FindsAnAnnualAndASeasonalStepOnTheRightYearAndSection) {
   // Annual step of 0.8 after December of year 18 (station 3), seasonal step of 2.0 after
   // December of year 45 (station 6).
-  const Network n(spec(11, {{3, 18, 12, 0.8f, 0.0f}, {6, 45, 12, 0.0f, 2.0f}}), twoSections());
+  const Network n(setup(11, {{3, 18, 12, 0.8f, 0.0f}, {6, 45, 12, 0.0f, 2.0f}}), twoSections());
   const Detection r = detectAll(n);
   for (int s = 1; s <= kNs; ++s) {
     SCOPED_TRACE(s);
@@ -186,7 +186,7 @@ TEST(Maindetb, FindsAnAnnualAndASeasonalStepOnTheRightYearAndSection) {
 
 TEST(Maindetb, HomogeneousNetworkHasNoBreak) {
   {
-    const Network n(spec(11, {}), twoSections());
+    const Network n(setup(11, {}), twoSections());
     const Detection r = detectAll(n);
     for (int s = 1; s <= kNs; ++s) EXPECT_EQ(r.cnt(s), 0) << "station " << s;
   }
@@ -195,7 +195,7 @@ TEST(Maindetb, HomogeneousNetworkHasNoBreak) {
   // series) few series get one, and none comes near the size of a real step.
   int withBreak = 0;
   for (unsigned seed = 101; seed <= 120; ++seed) {
-    const Network n(spec(seed, {}), twoSections());
+    const Network n(setup(seed, {}), twoSections());
     const Detection r = detectAll(n);
     for (int s = 1; s <= kNs; ++s) {
       if (r.cnt(s) > 0) ++withBreak;
@@ -208,7 +208,7 @@ TEST(Maindetb, HomogeneousNetworkHasNoBreak) {
 TEST(Hopont, DatesMidYearBreaksToTheirMonth) {
   // Steps after May of year 20 (annual), after September of year 40 (annual and seasonal)
   // and after April of year 50 (seasonal: the months after it shift most).
-  const Network n(spec(5, {{2, 20, 5, 1.0f, 0.0f}, {4, 40, 9, 0.8f, 1.5f}, {7, 50, 4, 0.0f, 2.5f}}),
+  const Network n(setup(5, {{2, 20, 5, 1.0f, 0.0f}, {4, 40, 9, 0.8f, 1.5f}, {7, 50, 4, 0.0f, 2.5f}}),
                   twoSections());
   const Detection r = detectAll(n);
   const std::vector<std::pair<int, int>> truth = {{2, monthPos(20, 5)}, {4, monthPos(40, 9)},
@@ -255,7 +255,7 @@ TEST(Predetk, SpanListEndsAndSeparateSquaredShifts) {
   // Sections 5..45 and 20..58 of station 6 (seasonal step after year 30); station 1 has no
   // break, station 2 has no section.
   std::vector<SynthSection> secs = {{6, 5, 45, {}}, {6, 20, 58, {1, 2, 3}}, {1, 10, 40, {}}};
-  const Network n(spec(11, {{6, 30, 12, 0.0f, 2.0f}}), secs);
+  const Network n(setup(11, {{6, 30, 12, 0.0f, 2.0f}}), secs);
   Int1 spanF({Dim{1, kNs}}), spanL({Dim{1, kNs}});
   Int2 yl({Dim{1, kNs}, Dim{0, 70}});
   Real2 dx2({Dim{1, kNs}, Dim{1, 70}}), dy2({Dim{1, kNs}, Dim{1, 70}});

@@ -19,9 +19,9 @@ using test::SynthSpec;
 // Difference series of a synthetic network with every month flagged 2 and every station
 // period covering all years.
 struct Diffs {
-  Diffs(const SynthSpec& spec, const std::vector<SynthSection>& sections)
-      : ns(spec.ns), ny(spec.ny) {
-    const test::SynthNetwork net = test::makeSynthNetwork(spec);
+  Diffs(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+      : ns(setup.ns), ny(setup.ny) {
+    const test::SynthNetwork net = test::makeSynthNetwork(setup);
     const Real3 x = test::synthAnomalies(net);
     NSEC = Int1({Dim{1, ns}});
     SF = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
@@ -58,13 +58,13 @@ std::vector<int> range(int a, int b) {
 // Outlier filter
 
 TEST(Outlif3, LoneOutlierFlaggedAndResetInEverySection) {
-  SynthSpec spec;
-  spec.ns = 4;
-  spec.outliers = {SynthOutlier{1, 30, 5, 4.0f}, SynthOutlier{1, 50, 2, -4.0f},
+  SynthSpec setup;
+  setup.ns = 4;
+  setup.outliers = {SynthOutlier{1, 30, 5, 4.0f}, SynthOutlier{1, 50, 2, -4.0f},
                    SynthOutlier{2, 10, 3, 4.0f}};
   // Station 1: year 30 lies in both sections (found in the first), year 50 in the second
   // only. Station 2 has no section; station 3 is homogeneous.
-  Diffs f(spec, {SynthSection{1, 1, 40, {3, 4}}, SynthSection{1, 21, 60, {4}},
+  Diffs f(setup, {SynthSection{1, 1, 40, {3, 4}}, SynthSection{1, 21, 60, {4}},
                  SynthSection{3, 1, 60, {4}}});
   f.Q(1, 50, 2) = 9;  // a missing (filled) month
   const Real4 before = f.D;
@@ -115,12 +115,12 @@ TEST(Outlif3, SameSignCandidatesWithinNineMonthsAreRetested) {
     const int p0 = monthPos(20, 1);
     const int pos[3] = {p0, p0 + c.spacing, p0 + 2 * c.spacing};
     const float size[3] = {20.0f, 20.0f * c.sign2, 20.0f};
-    SynthSpec spec;
-    spec.ns = 2;
-    spec.localSd = 0.05f;
+    SynthSpec setup;
+    setup.ns = 2;
+    setup.localSd = 0.05f;
     for (int i = 0; i < 3; ++i)
-      spec.outliers.push_back(SynthOutlier{1, keptOfPos(pos[i]), monthOfPos(pos[i]), size[i]});
-    Diffs f(spec, {SynthSection{1, 1, 60, {2}}});
+      setup.outliers.push_back(SynthOutlier{1, keptOfPos(pos[i]), monthOfPos(pos[i]), size[i]});
+    Diffs f(setup, {SynthSection{1, 1, 60, {2}}});
     const Real4 before = f.D;
 
     outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
@@ -146,10 +146,10 @@ TEST(Outlif3, SameSignCandidatesWithinNineMonthsAreRetested) {
 // visited twice in the confirmation: the outlier confirmed in the first visit stays flagged
 // and its difference values are reset once only.
 TEST(Outlif3, SecondVisitOfAnEndYearDoesNotRepeatTheReset) {
-  SynthSpec spec;
-  spec.ns = 4;
-  spec.outliers = {SynthOutlier{1, 30, 5, 4.0f}};
-  Diffs f(spec, {SynthSection{1, 1, 30, {3, 4}}, SynthSection{1, 20, 60, {4}}});
+  SynthSpec setup;
+  setup.ns = 4;
+  setup.outliers = {SynthOutlier{1, 30, 5, 4.0f}};
+  Diffs f(setup, {SynthSection{1, 1, 30, {3, 4}}, SynthSection{1, 20, 60, {4}}});
   const Real4 before = f.D;
   outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
   EXPECT_EQ(flagged(f.Q, 1, f.ny, 8), std::vector<int>{monthPos(30, 5)});
@@ -162,9 +162,9 @@ TEST(Outlif3, SecondVisitOfAnEndYearDoesNotRepeatTheReset) {
 // A constant series with a deviation at rounding level: the standard deviation is floored
 // at 0.001, so the deviation is no outlier.
 TEST(Outlif3, NearlyConstantSeriesGivesNoOutlier) {
-  SynthSpec spec;
-  spec.ns = 2;
-  Diffs f(spec, {SynthSection{1, 1, 60, {2}}});
+  SynthSpec setup;
+  setup.ns = 2;
+  Diffs f(setup, {SynthSection{1, 1, 60, {2}}});
   for (int y = 1; y <= f.ny; ++y)
     for (int m = 1; m <= 12; ++m) f.D(1, 1, y, m) = 0.0f;
   f.D(1, 1, 30, 6) = 1e-4f;
@@ -197,23 +197,23 @@ struct ShortTermRun {
 };
 
 // A block of months from month m1 of year y1 to month m2 of year y2 shifted by `size`.
-void addBlock(SynthSpec& spec, int s, int y1, int m1, int y2, int m2, float size) {
+void addBlock(SynthSpec& setup, int s, int y1, int m1, int y2, int m2, float size) {
   const int start = monthPos(y1, m1) - 1, end = monthPos(y2, m2);
-  spec.breaks.push_back(SynthBreak{s, keptOfPos(start), monthOfPos(start), size, 0.0f});
-  spec.breaks.push_back(SynthBreak{s, keptOfPos(end), monthOfPos(end), -size, 0.0f});
+  setup.breaks.push_back(SynthBreak{s, keptOfPos(start), monthOfPos(start), size, 0.0f});
+  setup.breaks.push_back(SynthBreak{s, keptOfPos(end), monthOfPos(end), -size, 0.0f});
 }
 
 SynthSpec shortTermSpec() {
-  SynthSpec spec;
-  spec.ns = 3;
-  spec.seed = 777;
-  return spec;
+  SynthSpec setup;
+  setup.ns = 3;
+  setup.seed = 777;
+  return setup;
 }
 
 TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
-  SynthSpec spec = shortTermSpec();
-  addBlock(spec, 1, 20, 4, 21, 3, 1.5f);  // positions 232..243
-  Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}, SynthSection{2, 1, 60, {3}}});
+  SynthSpec setup = shortTermSpec();
+  addBlock(setup, 1, 20, 4, 21, 3, 1.5f);  // positions 232..243
+  Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}, SynthSection{2, 1, 60, {3}}});
   ShortTermRun r(f, 0);
 
   EXPECT_EQ(flagged(f.Q, 1, f.ny, 6), range(232, 243));
@@ -232,9 +232,9 @@ TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
 TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
   for (int sw : {1, 0}) {
     SCOPED_TRACE(testing::Message() << "outlier filtering " << sw);
-    SynthSpec spec = shortTermSpec();
-    addBlock(spec, 1, 30, 3, 30, 5, 3.0f);  // positions 351..353
-    Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}});
+    SynthSpec setup = shortTermSpec();
+    addBlock(setup, 1, 30, 3, 30, 5, 3.0f);  // positions 351..353
+    Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
     ShortTermRun r(f, sw);
     if (sw == 1) {
       EXPECT_EQ(flagged(f.Q, 1, f.ny, 7), range(351, 353));
@@ -247,9 +247,9 @@ TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
 }
 
 TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
-  SynthSpec spec = shortTermSpec();
-  addBlock(spec, 1, 40, 7, 42, 12, 1.5f);
-  Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}});
+  SynthSpec setup = shortTermSpec();
+  addBlock(setup, 1, 40, 7, 42, 12, 1.5f);
+  Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
   ShortTermRun r(f, 0);
   EXPECT_EQ(r.CNT(1), 0);
   EXPECT_TRUE(flagged(f.Q, 1, f.ny, 6).empty());
@@ -259,11 +259,11 @@ TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
 // A run that begins at the first month of the station period has no start entry; a run
 // that ends at its last month has no end entry.
 TEST(Outlpl3b, RunsAtTheStationPeriodEndsListOnlyTheirInnerEnd) {
-  SynthSpec spec = shortTermSpec();
-  spec.breaks.push_back(SynthBreak{1, 0, 12, 1.5f, 0.0f});  // positions 1..12
-  spec.breaks.push_back(SynthBreak{1, 1, 12, -1.5f, 0.0f});
-  addBlock(spec, 2, 60, 1, 60, 12, 1.5f);  // positions 709..720
-  Diffs f(spec, {SynthSection{1, 1, 60, {3}}, SynthSection{2, 1, 60, {3}}});
+  SynthSpec setup = shortTermSpec();
+  setup.breaks.push_back(SynthBreak{1, 0, 12, 1.5f, 0.0f});  // positions 1..12
+  setup.breaks.push_back(SynthBreak{1, 1, 12, -1.5f, 0.0f});
+  addBlock(setup, 2, 60, 1, 60, 12, 1.5f);  // positions 709..720
+  Diffs f(setup, {SynthSection{1, 1, 60, {3}}, SynthSection{2, 1, 60, {3}}});
   ShortTermRun r(f, 0);
   EXPECT_EQ(flagged(f.Q, 1, f.ny, 6), range(1, 12));
   EXPECT_EQ(r.positions(1), std::vector<int>{12});
@@ -276,9 +276,9 @@ TEST(Outlpl3b, RunsAtTheStationPeriodEndsListOnlyTheirInnerEnd) {
 TEST(Outlpl3b, FullListIsFatal) {
   for (int blocks : {2, 3}) {
     SCOPED_TRACE(testing::Message() << blocks << " blocks");
-    SynthSpec spec = shortTermSpec();
-    for (int b = 0; b < blocks; ++b) addBlock(spec, 1, 10 + 20 * b, 4, 11 + 20 * b, 3, 1.5f);
-    Diffs f(spec, {SynthSection{1, 1, 60, {2, 3}}});
+    SynthSpec setup = shortTermSpec();
+    for (int b = 0; b < blocks; ++b) addBlock(setup, 1, 10 + 20 * b, 4, 11 + 20 * b, 3, 1.5f);
+    Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
     if (blocks == 2) {
       ShortTermRun r(f, 0, 4);
       EXPECT_EQ(r.CNT(1), 4);

@@ -66,14 +66,14 @@ Real3 leaveOneOut(const Real3& x, int ns, int ny, int out) {
 }
 
 SynthSpec noisyNetwork() {
-  SynthSpec spec;
-  spec.ns = 8;
-  spec.ny = 60;
-  spec.seed = 811;
-  spec.localSd = 0.05f;
-  spec.breaks = {SynthBreak{2, 30, 12, 0.5f, 0.0f}, SynthBreak{5, 20, 12, -0.7f, 0.0f},
+  SynthSpec setup;
+  setup.ns = 8;
+  setup.ny = 60;
+  setup.seed = 811;
+  setup.localSd = 0.05f;
+  setup.breaks = {SynthBreak{2, 30, 12, 0.5f, 0.0f}, SynthBreak{5, 20, 12, -0.7f, 0.0f},
                  SynthBreak{5, 45, 12, 0.4f, 0.0f}, SynthBreak{7, 35, 12, 0.0f, 1.2f}};
-  return spec;
+  return setup;
 }
 
 TEST(PrehomAnova, AnnualAdjustmentOfLeaveOneOutSubNetworkMatchesTheSteps) {
@@ -152,9 +152,9 @@ TEST(PrehomAnova, CoherentPeriodShorterThanTenYearsGivesZeroAdjustments) {
 }
 
 TEST(PrehomAnova, StationWithoutBreaksGetsZeroAndAllZeroNetworkStaysZero) {
-  SynthSpec spec = noisyNetwork();
-  spec.breaks.clear();
-  const auto net = test::makeSynthNetwork(spec);
+  SynthSpec setup = noisyNetwork();
+  setup.breaks.clear();
+  const auto net = test::makeSynthNetwork(setup);
   YearlyCase c(test::synthAnomalies(net), 8, 60, 1, 60);
   anova1ev(c.ns, 60, c.PF, c.PL, c.first0, c.cF1, c.cL1, c.count, c.years, c.X, c.adj);
   for (int s = 1; s <= 8; ++s) {
@@ -174,13 +174,13 @@ TEST(PrehomAnova, EarlyYearsExtensionOfClippedStation) {
       {0.4f, 0.0f, 40, 0.2f},    // cL1 - cF1 = 29: mean of 15 x 0.4 and 15 x 0
   };
   for (const Case& k : cases) {
-    SynthSpec spec;
-    spec.ns = 6;
-    spec.ny = 60;
-    spec.seed = 5;
-    spec.localSd = 0.0f;
-    spec.breaks = {SynthBreak{1, 25, 12, k.a, 0.0f}, SynthBreak{1, 40, 12, k.b, 0.0f}};
-    const auto net = test::makeSynthNetwork(spec);
+    SynthSpec setup;
+    setup.ns = 6;
+    setup.ny = 60;
+    setup.seed = 5;
+    setup.localSd = 0.0f;
+    setup.breaks = {SynthBreak{1, 25, 12, k.a, 0.0f}, SynthBreak{1, 40, 12, k.b, 0.0f}};
+    const auto net = test::makeSynthNetwork(setup);
     YearlyCase c(test::synthAnomalies(net), 6, 60, 11, k.PL);
     c.first0(1) = 1;
     if (k.PL > 40) c.setBreaks(1, {25, 40});
@@ -238,11 +238,11 @@ TEST(PrehomAnova, MonthlyEarlyYearsExtension) {
 // One time effect per block gives the levels of the model with one effect per month, and
 // breaks of two stations in the same month share one block end.
 TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {
-  SynthSpec spec = noisyNetwork();
-  spec.ny = 30;
-  spec.breaks = {SynthBreak{2, 10, 6, 0.5f, 0.0f}, SynthBreak{3, 10, 6, -0.4f, 0.0f},
+  SynthSpec setup = noisyNetwork();
+  setup.ny = 30;
+  setup.breaks = {SynthBreak{2, 10, 6, 0.5f, 0.0f}, SynthBreak{3, 10, 6, -0.4f, 0.0f},
                  SynthBreak{5, 20, 2, 0.3f, 0.0f}};
-  const auto net = test::makeSynthNetwork(spec);
+  const auto net = test::makeSynthNetwork(setup);
   const Real3 x = test::synthAnomalies(net);
   const Dim S{1, 8};
   Int1 count({S}, 0), cF1({S}, 1), cL1({S}, 30);
@@ -252,7 +252,7 @@ TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {
     PY(s, 1) = 30;
     PM(s, 1) = 12;
   }
-  for (const SynthBreak& b : spec.breaks) {
+  for (const SynthBreak& b : setup.breaks) {
     count(b.station) = 1;
     PY(b.station, 1) = b.year;
     PM(b.station, 1) = b.month;

@@ -22,12 +22,12 @@ struct Net {
         X({Dim{1, ns_}, Dim{1, ny_}, Dim{1, 14}}), R2({Dim{1, ns_}, Dim{1, ns_}}) {}
   // Values of a synthetic network's anomalies (slots 1..14).
   void fromSynth(unsigned seed, float localSd = 0.3f) {
-    test::SynthSpec spec;
-    spec.ns = ns;
-    spec.ny = ny;
-    spec.seed = seed;
-    spec.localSd = localSd;
-    X = test::synthAnomalies(test::makeSynthNetwork(spec));
+    test::SynthSpec setup;
+    setup.ns = ns;
+    setup.ny = ny;
+    setup.seed = seed;
+    setup.localSd = localSd;
+    X = test::synthAnomalies(test::makeSynthNetwork(setup));
   }
   void availability() { setiq(ns, F1, L1, Q, IQ, 9); }
   // Every off-diagonal entry r2, diagonal 0.

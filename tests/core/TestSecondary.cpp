@@ -18,9 +18,9 @@ using test::SynthSpec;
 // Difference series (one section over all years per listed station), flags 2, and break
 // lists of the given positions (list end at the last month), homogenized period all years.
 struct Secondary {
-  Secondary(const SynthSpec& spec, const std::vector<SynthSection>& sections)
-      : ns(spec.ns), ny(spec.ny) {
-    const test::SynthNetwork net = test::makeSynthNetwork(spec);
+  Secondary(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+      : ns(setup.ns), ny(setup.ny) {
+    const test::SynthNetwork net = test::makeSynthNetwork(setup);
     const Real3 x = test::synthAnomalies(net);
     NSEC = Int1({Dim{1, ns}});
     SF = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
@@ -86,9 +86,9 @@ struct Secondary {
 };
 
 // Months first..last (positions) of station s shifted by `size`.
-void addBlock(SynthSpec& spec, int s, int first, int last, float size) {
-  spec.breaks.push_back(SynthBreak{s, keptOfPos(first - 1), monthOfPos(first - 1), size, 0.0f});
-  spec.breaks.push_back(SynthBreak{s, keptOfPos(last), monthOfPos(last), -size, 0.0f});
+void addBlock(SynthSpec& setup, int s, int first, int last, float size) {
+  setup.breaks.push_back(SynthBreak{s, keptOfPos(first - 1), monthOfPos(first - 1), size, 0.0f});
+  setup.breaks.push_back(SynthBreak{s, keptOfPos(last), monthOfPos(last), -size, 0.0f});
 }
 
 std::vector<int> range(int a, int b) {
@@ -99,10 +99,10 @@ std::vector<int> range(int a, int b) {
 
 // Stations 4 and 5 are the homogeneous references of every station.
 SynthSpec networkSpec() {
-  SynthSpec spec;
-  spec.ns = 5;
-  spec.seed = 4242;
-  return spec;
+  SynthSpec setup;
+  setup.ns = 5;
+  setup.seed = 4242;
+  return setup;
 }
 std::vector<SynthSection> sectionsOf(const std::vector<int>& stations) {
   std::vector<SynthSection> v;
@@ -111,10 +111,10 @@ std::vector<SynthSection> sectionsOf(const std::vector<int>& stations) {
 }
 
 TEST(Seconde, ShortTermShiftBetweenKnownBreaksListsBothBoundaries) {
-  SynthSpec spec = networkSpec();
-  addBlock(spec, 1, 295, 306, 1.5f);  // 12 months, July of year 25 to June of year 26
-  addBlock(spec, 3, 295, 306, 1.5f);  // the same in a station that was not examined
-  Secondary t(spec, sectionsOf({1, 2, 3}));
+  SynthSpec setup = networkSpec();
+  addBlock(setup, 1, 295, 306, 1.5f);  // 12 months, July of year 25 to June of year 26
+  addBlock(setup, 3, 295, 306, 1.5f);  // the same in a station that was not examined
+  Secondary t(setup, sectionsOf({1, 2, 3}));
   for (int s = 1; s <= 3; ++s) t.setBreaks(s, {180, 480});
   t.CNT(3) = -1;
   t.run();
@@ -143,9 +143,9 @@ TEST(Seconde, SingleBoundaryRunReachesTheNearerKnownBreak) {
   };
   for (const Case& c : {Case{181, 200, 200}, Case{461, 480, 460}}) {
     SCOPED_TRACE(testing::Message() << "shift " << c.first << ".." << c.last);
-    SynthSpec spec = networkSpec();
-    addBlock(spec, 1, c.first, c.last, 1.5f);
-    Secondary t(spec, sectionsOf({1}));
+    SynthSpec setup = networkSpec();
+    addBlock(setup, 1, c.first, c.last, 1.5f);
+    Secondary t(setup, sectionsOf({1}));
     t.setBreaks(1, {180, 480});
     t.run();
     EXPECT_EQ(t.entries(1), std::vector<int>{c.boundary});
@@ -188,9 +188,9 @@ class SingleBoundary final : public WindowSegmentation {
 // The section reaches beyond the homogenized period (list end at year 50): a single
 // boundary after the list end has no next position and is listed alone, without flags.
 TEST(SecondaryDetection, SingleBoundaryAfterTheListEndIsListedWithoutFlags) {
-  SynthSpec spec = networkSpec();
-  addBlock(spec, 1, 650, 654, 3.0f);
-  Secondary t(spec, sectionsOf({1}));
+  SynthSpec setup = networkSpec();
+  addBlock(setup, 1, 650, 654, 3.0f);
+  Secondary t(setup, sectionsOf({1}));
   t.setBreaks(1, {180});
   t.BY(1, 2) = 50;  // list end (50, December) = position 600
   t.cL1(1) = 50;
@@ -204,11 +204,11 @@ TEST(SecondaryDetection, SingleBoundaryAfterTheListEndIsListedWithoutFlags) {
 }
 
 TEST(SecondaryDetection, TotalOfBreaksAndNewEntriesAbove119IsFatal) {
-  SynthSpec spec = networkSpec();
-  addBlock(spec, 1, 295, 306, 1.5f);
+  SynthSpec setup = networkSpec();
+  addBlock(setup, 1, 295, 306, 1.5f);
   for (int known : {117, 118}) {
     SCOPED_TRACE(testing::Message() << known << " known breaks");
-    Secondary t(spec, sectionsOf({1}));
+    Secondary t(setup, sectionsOf({1}));
     std::vector<int> breaks;
     for (int j = 0; j < known; ++j) breaks.push_back(600 + j);  // far from the shift
     t.setBreaks(1, breaks);
@@ -230,12 +230,12 @@ TEST(SecondaryDetection, TotalOfBreaksAndNewEntriesAbove119IsFatal) {
 // 41 conspicuous 5-month stretches, far enough apart for a full window each: 40 windows of
 // two boundaries fill the new list to 80 entries, a 41st window with boundaries is fatal.
 TEST(SecondaryDetection, MoreThan80NewEntriesIsFatal) {
-  SynthSpec spec = networkSpec();
-  spec.ny = 200;
-  for (int b = 0; b < 41; ++b) addBlock(spec, 1, 60 + 56 * b, 64 + 56 * b, 3.0f);
+  SynthSpec setup = networkSpec();
+  setup.ny = 200;
+  for (int b = 0; b < 41; ++b) addBlock(setup, 1, 60 + 56 * b, 64 + 56 * b, 3.0f);
   for (int windows : {40, 41}) {
     SCOPED_TRACE(testing::Message() << windows << " windows with boundaries");
-    Secondary t(spec, {SynthSection{1, 1, 200, {4, 5}}});
+    Secondary t(setup, {SynthSection{1, 1, 200, {4, 5}}});
     const FixedSegmentation segment(windows);
     if (windows == 40) {
       t.run(segment);

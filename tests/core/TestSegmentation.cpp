@@ -37,12 +37,12 @@ struct Difference {
   Real1 monthly, annual, seasonal;
 };
 Difference difference(int ny, unsigned seed, std::vector<test::SynthBreak> breaks) {
-  test::SynthSpec spec;
-  spec.ns = 2;
-  spec.ny = ny;
-  spec.seed = seed;
-  spec.breaks = std::move(breaks);
-  const test::SynthNetwork net = test::makeSynthNetwork(spec);
+  test::SynthSpec setup;
+  setup.ns = 2;
+  setup.ny = ny;
+  setup.seed = seed;
+  setup.breaks = std::move(breaks);
+  const test::SynthNetwork net = test::makeSynthNetwork(setup);
   const SeasonalTables tab = makeSeasonalTables();
   Difference d{Real1({Dim{1, 12 * ny}}), Real1({Dim{1, ny}}), Real1({Dim{1, ny}})};
   for (int m = 1; m <= 12; ++m) {

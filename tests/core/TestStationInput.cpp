@@ -30,12 +30,12 @@ struct Read {
 };
 
 SynthNetwork network(int ns, int ny, unsigned seed = 7) {
-  SynthSpec spec;
-  spec.ns = ns;
-  spec.ny = ny;
-  spec.firstYear = 1950;
-  spec.seed = seed;
-  return test::makeSynthNetwork(spec);
+  SynthSpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.firstYear = 1950;
+  setup.seed = seed;
+  return test::makeSynthNetwork(setup);
 }
 
 // Station s without data in network years y1..y2.

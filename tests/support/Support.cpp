@@ -98,7 +98,7 @@ void writeExampleAttab() {
 // and difference series of a synthetic network for the detection tests.
 Real3 synthAnomalies(const SynthNetwork& net, bool homogeneous) {
   const Real3& v = homogeneous ? net.truth : net.observed;
-  const int ns = net.spec.ns, ny = net.spec.ny;
+  const int ns = net.setup.ns, ny = net.setup.ny;
   const SeasonalTables tab = makeSeasonalTables();
   Real3 x = Real3::ones(ns, ny, 14);
   for (int s = 1; s <= ns; ++s) {
@@ -162,7 +162,7 @@ int presentMonths(const SynthNetwork& net, int s, int y) {
 }  // namespace
 
 void syntheticKeptSpans(const SynthNetwork& net, int& K, Int1& KY, Int1& first, Int1& last) {
-  const int ns = net.spec.ns, ny = net.spec.ny;
+  const int ns = net.setup.ns, ny = net.setup.ny;
   KY = Int1({Dim{0, ny}});
   first = Int1({Dim{1, ns}});
   last = Int1({Dim{1, ns}});

@@ -39,13 +39,13 @@ class Normal {
 
 }  // namespace
 
-SynthNetwork makeSynthNetwork(const SynthSpec& spec) {
+SynthNetwork makeSynthNetwork(const SynthSpec& setup) {
   SynthNetwork net;
-  net.spec = spec;
-  const int ns = spec.ns, ny = spec.ny;
+  net.setup = setup;
+  const int ns = setup.ns, ny = setup.ny;
   net.truth = Real3::ones(ns, ny, 12);
   net.observed = Real3::ones(ns, ny, 12);
-  Normal rnd(spec.seed);
+  Normal rnd(setup.seed);
   const SeasonalTables tab = makeSeasonalTables();
 
   // Common regional anomaly with some persistence, and a smooth seasonal cycle per station.
@@ -53,7 +53,7 @@ SynthNetwork makeSynthNetwork(const SynthSpec& spec) {
   double prev = 0.0;
   for (auto& r : regional) {
     prev = 0.3 * prev + std::sqrt(1.0 - 0.09) * rnd();
-    r = spec.regionalSd * prev;
+    r = setup.regionalSd * prev;
   }
   net.names.assign(static_cast<std::size_t>(ns) + 1, "");
   for (int s = 1; s <= ns; ++s) {
@@ -66,13 +66,13 @@ SynthNetwork makeSynthNetwork(const SynthSpec& spec) {
       for (int m = 1; m <= 12; ++m) {
         const double clim = base - amp * std::cos(6.283185307179586 * (m - 0.5) / 12.0);
         const double v = clim + regional[static_cast<std::size_t>((y - 1) * 12 + m - 1)] +
-                         spec.localSd * rnd();
+                         setup.localSd * rnd();
         net.truth(s, y, m) = static_cast<float>(std::round(v * 100.0) / 100.0);
         net.observed(s, y, m) = net.truth(s, y, m);
       }
     }
   }
-  for (const SynthBreak& b : spec.breaks) {
+  for (const SynthBreak& b : setup.breaks) {
     for (int y = 1; y <= ny; ++y) {
       for (int m = 1; m <= 12; ++m) {
         if (y > b.year || (y == b.year && m > b.month)) {
@@ -81,15 +81,15 @@ SynthNetwork makeSynthNetwork(const SynthSpec& spec) {
       }
     }
   }
-  for (const SynthOutlier& o : spec.outliers) net.observed(o.station, o.year, o.month) += o.size;
+  for (const SynthOutlier& o : setup.outliers) net.observed(o.station, o.year, o.month) += o.size;
   for (int s = 1; s <= ns; ++s) {
     for (int y = 1; y <= ny; ++y) {
       for (int m = 1; m <= 12; ++m) {
-        if (spec.missingRate > 0.0 && rnd.uniform() < spec.missingRate) net.observed(s, y, m) = kMissing;
+        if (setup.missingRate > 0.0 && rnd.uniform() < setup.missingRate) net.observed(s, y, m) = kMissing;
       }
     }
   }
-  for (const auto& [s, first] : spec.lateStarts) {
+  for (const auto& [s, first] : setup.lateStarts) {
     for (int y = 1; y < first && y <= ny; ++y) {
       for (int m = 1; m <= 12; ++m) net.observed(s, y, m) = kMissing;
     }
@@ -99,11 +99,11 @@ SynthNetwork makeSynthNetwork(const SynthSpec& spec) {
 
 void writeMonthlyFiles(const SynthNetwork& net, const std::string& network, const std::string& suffix) {
   const Format rec("(I4,12F8.2)");
-  for (int s = 1; s <= net.spec.ns; ++s) {
+  for (int s = 1; s <= net.setup.ns; ++s) {
     std::ofstream f(stationFileName(network, s, suffix));
     f << net.names[static_cast<std::size_t>(s)] << '\n';
-    for (int y = 1; y <= net.spec.ny; ++y) {
-      std::vector<FmtItem> items{net.spec.firstYear + y - 1};
+    for (int y = 1; y <= net.setup.ny; ++y) {
+      std::vector<FmtItem> items{net.setup.firstYear + y - 1};
       for (int m = 1; m <= 12; ++m) items.emplace_back(net.observed(s, y, m));
       f << rec.write(items) << '\n';
     }

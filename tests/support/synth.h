@@ -37,21 +37,21 @@ struct SynthSpec {
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
 };
 struct SynthNetwork {
-  SynthSpec spec;
+  SynthSpec setup;
   Real3 truth;     // (station, year, month) homogeneous values with climatology
   Real3 observed;  // with breaks, outliers and gaps (-999.9)
   std::vector<std::string> names;  // 1..ns
 };
 
-SynthNetwork makeSynthNetwork(const SynthSpec& spec);
+SynthNetwork makeSynthNetwork(const SynthSpec& setup);
 // Generator settings of a network of ns stations and ny years from firstYear, with the seed.
 inline SynthSpec synthSpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
-  SynthSpec spec;
-  spec.ns = ns;
-  spec.ny = ny;
-  spec.seed = seed;
-  spec.firstYear = firstYear;
-  return spec;
+  SynthSpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.seed = seed;
+  setup.firstYear = firstYear;
+  return setup;
 }
 // Writes the monthly station files NETWKss.txt of the network into the current directory.
 void writeMonthlyFiles(const SynthNetwork& net, const std::string& network,

@@ -17,7 +17,7 @@ using test::SynthSpec;
 
 // Anomalies of a synthetic network: observed values minus each station's monthly means.
 Real3 anomalies(const test::SynthNetwork& net) {
-  const int ns = net.spec.ns, ny = net.spec.ny;
+  const int ns = net.setup.ns, ny = net.setup.ny;
   Real3 x({Dim{1, ns}, Dim{1, ny}, Dim{1, 14}}, kMissing);
   for (int s = 1; s <= ns; ++s) {
     for (int m = 1; m <= 12; ++m) {
@@ -65,21 +65,21 @@ void rankNeighbours(MonthlyArrays& a, int s, const std::vector<float>& r2) {
 
 float truthAnomaly(const test::SynthNetwork& net, int s, int y, int m) {
   float sum = 0.0f;
-  for (int z = 1; z <= net.spec.ny; ++z) sum += net.truth(s, z, m);
-  return net.truth(s, y, m) - sum / static_cast<float>(net.spec.ny);
+  for (int z = 1; z <= net.setup.ny; ++z) sum += net.truth(s, z, m);
+  return net.truth(s, y, m) - sum / static_cast<float>(net.setup.ny);
 }
 
 // ---------------------------------------------------------------------------------------
 // First gap filling
 
 TEST(FirstGapFilling, FillsFromCorrelatedNeighboursAndRecomputesComponents) {
-  SynthSpec spec;
-  spec.ns = 8;
-  spec.ny = 30;
-  spec.localSd = 0.05f;
-  spec.seed = 777;
-  const test::SynthNetwork net = makeSynthNetwork(spec);
-  MonthlyArrays a(spec.ns, spec.ny);
+  SynthSpec setup;
+  setup.ns = 8;
+  setup.ny = 30;
+  setup.localSd = 0.05f;
+  setup.seed = 777;
+  const test::SynthNetwork net = makeSynthNetwork(setup);
+  MonthlyArrays a(setup.ns, setup.ny);
   allKept(a);
   a.Xn = anomalies(net);
   Real3 X = a.Xn;
@@ -137,11 +137,11 @@ TEST(FirstGapFilling, TierFourWeightAndDivisorFloor) {
     float factor;  // estimate / truth: weight over the divisor
   };
   for (const Case c : {Case{0.5f, 0.25f / 0.4f}, Case{0.9f, 1.0f}, Case{0.02f, 0.0f}}) {
-    SynthSpec spec;
-    spec.ns = 4;
-    spec.ny = 30;
-    const test::SynthNetwork net = makeSynthNetwork(spec);
-    MonthlyArrays a(spec.ns, spec.ny);
+    SynthSpec setup;
+    setup.ns = 4;
+    setup.ny = 30;
+    const test::SynthNetwork net = makeSynthNetwork(setup);
+    MonthlyArrays a(setup.ns, setup.ny);
     allKept(a);
     a.Xn = anomalies(net);
     for (int y = 1; y <= a.ny; ++y) {
@@ -171,11 +171,11 @@ TEST(FirstGapFilling, TierFourWeightAndDivisorFloor) {
 // Its shift against the candidate is 1 in years 13..17 and 3 elsewhere, so the estimate
 // is off by 1 - (59 + 3 x 60) / 119.
 TEST(FirstGapFilling, OffsetOfTheYearsCountedAtAdmission) {
-  SynthSpec spec;
-  spec.ns = 4;
-  spec.ny = 30;
-  const test::SynthNetwork net = makeSynthNetwork(spec);
-  MonthlyArrays a(spec.ns, spec.ny);
+  SynthSpec setup;
+  setup.ns = 4;
+  setup.ny = 30;
+  const test::SynthNetwork net = makeSynthNetwork(setup);
+  MonthlyArrays a(setup.ns, setup.ny);
   allKept(a);
   a.Xn = anomalies(net);
   for (int y = 1; y <= a.ny; ++y) {
@@ -199,12 +199,12 @@ TEST(FirstGapFilling, OffsetOfTheYearsCountedAtAdmission) {
 // Gap filling inside the pre-homogenization
 
 TEST(PrehomGapFilling, WritesEachArrayByFlagAndLeavesYearsOutsideTheSpan) {
-  SynthSpec spec;
-  spec.ns = 6;
-  spec.ny = 30;
-  spec.localSd = 0.05f;
-  const test::SynthNetwork net = makeSynthNetwork(spec);
-  MonthlyArrays a(spec.ns, spec.ny);
+  SynthSpec setup;
+  setup.ns = 6;
+  setup.ny = 30;
+  setup.localSd = 0.05f;
+  const test::SynthNetwork net = makeSynthNetwork(setup);
+  MonthlyArrays a(setup.ns, setup.ny);
   allKept(a);
   Real3 XR = anomalies(net);
   Real3 XC = XR;
@@ -283,12 +283,12 @@ TEST(FinalGapFilling, SupportClasses) {
   };
   for (const FinalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SynthSpec spec;
-    spec.ns = 1 + static_cast<int>(c.neighbours.size());
-    spec.ny = 40;
-    spec.localSd = 0.05f;
-    const test::SynthNetwork net = makeSynthNetwork(spec);
-    MonthlyArrays a(spec.ns, spec.ny);
+    SynthSpec setup;
+    setup.ns = 1 + static_cast<int>(c.neighbours.size());
+    setup.ny = 40;
+    setup.localSd = 0.05f;
+    const test::SynthNetwork net = makeSynthNetwork(setup);
+    MonthlyArrays a(setup.ns, setup.ny);
     allKept(a);
     a.Xn = anomalies(net);
     a.X3 = a.Xn;  // kept axis = network axis here
@@ -329,12 +329,12 @@ TEST(FinalGapFilling, SupportClasses) {
 // period. A short-term inhomogeneity month is not filled and ends as observed; an observed
 // value outside the station period stays.
 TEST(FinalGapFilling, TermPositionsDroppedYearsAndObservedCodes) {
-  SynthSpec spec;
-  spec.ns = 6;
-  spec.ny = 40;
-  spec.localSd = 0.05f;
-  const test::SynthNetwork net = makeSynthNetwork(spec);
-  MonthlyArrays a(spec.ns, spec.ny);
+  SynthSpec setup;
+  setup.ns = 6;
+  setup.ny = 40;
+  setup.localSd = 0.05f;
+  const test::SynthNetwork net = makeSynthNetwork(setup);
+  MonthlyArrays a(setup.ns, setup.ny);
   allKept(a);
   a.K = 38;
   for (int k = 1; k <= a.K; ++k) a.KY(k) = k < 20 ? k : k + 1;

@@ -30,15 +30,15 @@ struct Net {
   int PF = 1, PL = kNY;
 
   explicit Net(const std::vector<Brk>& breaks, int pf = 1, int pl = kNY, unsigned seed = 4242) : PF(pf), PL(pl) {
-    SynthSpec spec;
-    spec.ns = kNS;
-    spec.ny = kNY;
-    spec.seed = seed;
-    spec.localSd = 0.05f;
+    SynthSpec setup;
+    setup.ns = kNS;
+    setup.ny = kNY;
+    setup.seed = seed;
+    setup.localSd = 0.05f;
     for (const Brk& b : breaks) {
-      if (b.annual != 0.0f || b.seasonal != 0.0f) spec.breaks.push_back(SynthBreak{b.s, b.y, b.m, b.annual, b.seasonal});
+      if (b.annual != 0.0f || b.seasonal != 0.0f) setup.breaks.push_back(SynthBreak{b.s, b.y, b.m, b.annual, b.seasonal});
     }
-    const auto syn = test::makeSynthNetwork(spec);
+    const auto syn = test::makeSynthNetwork(setup);
     a.X3 = test::synthAnomalies(syn);
     a.K = kNY;
     for (int s = 1; s <= kNS; ++s) {

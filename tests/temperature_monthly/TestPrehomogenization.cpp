@@ -22,15 +22,15 @@ constexpr int kShortYear = 22;
 constexpr int kOutlierStation = 4;  // +5 in July of year 20
 
 SynthSpec smallNetwork() {
-  SynthSpec spec;
-  spec.ns = 8;
-  spec.ny = 40;
-  spec.firstYear = 1951;
-  spec.seed = 4242;
-  spec.breaks = {{2, 15, 6, 1.5f, 0.0f}, {6, 28, 3, -1.4f, 0.0f}};
-  spec.outliers = {{kOutlierStation, 20, 7, 5.0f}};
-  spec.missingRate = 0.004;
-  return spec;
+  SynthSpec setup;
+  setup.ns = 8;
+  setup.ny = 40;
+  setup.firstYear = 1951;
+  setup.seed = 4242;
+  setup.breaks = {{2, 15, 6, 1.5f, 0.0f}, {6, 28, 3, -1.4f, 0.0f}};
+  setup.outliers = {{kOutlierStation, 20, 7, 5.0f}};
+  setup.missingRate = 0.004;
+  return setup;
 }
 
 struct PreparedRun {
@@ -39,12 +39,12 @@ struct PreparedRun {
   MonthlyArrays a;
   Int3 Qprep;            // flags after the preparation
   Real3 X1prep, X2prep;  // the two filled copies of the preparation
-  explicit PreparedRun(int outlierSwitch) : net(makeNet()), a(net.spec.ns, net.spec.ny) {
+  explicit PreparedRun(int outlierSwitch) : net(makeNet()), a(net.setup.ns, net.setup.ny) {
     rs.network = "PREHM";
-    rs.ns = net.spec.ns;
-    rs.ny = net.spec.ny;
-    rs.firstYear = net.spec.firstYear;
-    rs.baseYear = net.spec.firstYear - 1;
+    rs.ns = net.setup.ns;
+    rs.ny = net.setup.ny;
+    rs.firstYear = net.setup.firstYear;
+    rs.baseYear = net.setup.firstYear - 1;
     rs.outlierFiltering = outlierSwitch;
     test::writeMonthlyFiles(net, rs.network);
     const SeasonalTables tab = makeSeasonalTables();

@@ -16,21 +16,21 @@ using test::SynthBreak;
 using test::SynthSpec;
 
 SynthSpec brokenNetwork() {
-  SynthSpec spec;
-  spec.ns = 10;
-  spec.ny = 60;
-  spec.firstYear = 1941;
-  spec.seed = 77;
-  spec.breaks = {{2, 20, 6, 1.5f, 0.0f}, {5, 35, 12, -1.3f, 0.0f}, {8, 44, 3, 1.2f, 1.0f}};
-  spec.outliers = {{3, 15, 7, 5.0f}};
-  spec.missingRate = 0.003;
-  spec.lateStarts = {{10, 12}};
-  return spec;
+  SynthSpec setup;
+  setup.ns = 10;
+  setup.ny = 60;
+  setup.firstYear = 1941;
+  setup.seed = 77;
+  setup.breaks = {{2, 20, 6, 1.5f, 0.0f}, {5, 35, 12, -1.3f, 0.0f}, {8, 44, 3, 1.2f, 1.0f}};
+  setup.outliers = {{3, 15, 7, 5.0f}};
+  setup.missingRate = 0.003;
+  setup.lateStarts = {{10, 12}};
+  return setup;
 }
 
-std::string dialogue(const SynthSpec& spec, const std::string& name) {
+std::string dialogue(const SynthSpec& setup, const std::string& name) {
   std::ostringstream d;
-  d << name << "\n" << spec.ns << "\n" << spec.firstYear << "\n" << spec.ny << "\nY\nY\nN\n";
+  d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\nY\nY\nN\n";
   for (int i = 0; i < 8; ++i) d << "Y\n";
   d << "Y\n";
   return d.str();
@@ -76,11 +76,11 @@ float centredRmse(const Real2& series, const Real3& truth, const Real3& observed
 
 TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
   test::TempDir dir;
-  const SynthSpec spec = brokenNetwork();
-  const auto net = test::makeSynthNetwork(spec);
+  const SynthSpec setup = brokenNetwork();
+  const auto net = test::makeSynthNetwork(setup);
   test::writeMonthlyFiles(net, "SYNTH");
   test::writeExampleAttab();
-  ASSERT_EQ(test::runBuilt("TALVEN3a", dialogue(spec, "SYNTH")), 0) << test::readFile("Error message.txt");
+  ASSERT_EQ(test::runBuilt("TALVEN3a", dialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
   EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n SYNTH homogenisation has been completed.\n"));
 
   for (const char* letter : {"s", "t", "h", "j", "m", "b", "f"}) {
@@ -92,7 +92,7 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
 
   // Every inserted break is listed within a year of its position.
   const auto brk = test::splitLines(test::readFile("SYNTHbrk.txt"));
-  for (const SynthBreak& b : spec.breaks) {
+  for (const SynthBreak& b : setup.breaks) {
     const int truePos = b.year * 12 + b.month;
     bool found = false;
     int station = 0;
@@ -110,33 +110,33 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
       in >> month;
       float annual = 0.0f, seasonal = 0.0f;
       if (station == b.station && (in >> annual >> seasonal)) {
-        const int pos = (year - spec.firstYear + 1) * 12 + month;
+        const int pos = (year - setup.firstYear + 1) * 12 + month;
         if (std::abs(pos - truePos) <= 12) found = true;
       }
     }
-    EXPECT_TRUE(found) << "break of station " << b.station << " in " << spec.firstYear - 1 + b.year;
+    EXPECT_TRUE(found) << "break of station " << b.station << " in " << setup.firstYear - 1 + b.year;
   }
 
   // The homogenized series are closer to the truth than the raw series.
-  for (const SynthBreak& b : spec.breaks) {
-    Real2 raw = Real2::ones(spec.ny, 12);
-    for (int y = 1; y <= spec.ny; ++y)
+  for (const SynthBreak& b : setup.breaks) {
+    Real2 raw = Real2::ones(setup.ny, 12);
+    for (int y = 1; y <= setup.ny; ++y)
       for (int m = 1; m <= 12; ++m) raw(y, m) = net.observed(b.station, y, m);
-    const Real2 hom = readSeries(stationFileName("SYNTH", b.station, "s.txt"), spec.ny);
-    const float before = centredRmse(raw, net.truth, net.observed, b.station, spec.ny);
-    const float after = centredRmse(hom, net.truth, net.observed, b.station, spec.ny);
+    const Real2 hom = readSeries(stationFileName("SYNTH", b.station, "s.txt"), setup.ny);
+    const float before = centredRmse(raw, net.truth, net.observed, b.station, setup.ny);
+    const float after = centredRmse(hom, net.truth, net.observed, b.station, setup.ny);
     EXPECT_LT(after, 0.5f * before) << "station " << b.station;
   }
 }
 
 TEST(Talven3aRun, NetworkWithoutCoherence) {
   test::TempDir dir;
-  SynthSpec spec;
-  spec.ns = 5;
-  spec.ny = 60;
-  spec.firstYear = 1901;
-  spec.seed = 5;
-  auto net = test::makeSynthNetwork(spec);
+  SynthSpec setup;
+  setup.ns = 5;
+  setup.ny = 60;
+  setup.firstYear = 1901;
+  setup.seed = 5;
+  auto net = test::makeSynthNetwork(setup);
   // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
   for (int s = 1; s <= 5; ++s)
     for (int y = 1; y <= 60; ++y)
@@ -157,11 +157,11 @@ TEST(Talven3aRun, NetworkWithoutCoherence) {
 // no station period, no coherent period; the result files are still written.
 TEST(Talven3aRun, NetworkWithoutKeptYears) {
   test::TempDir dir;
-  SynthSpec spec;
-  spec.ns = 4;
-  spec.ny = 20;
-  spec.seed = 9;
-  auto net = test::makeSynthNetwork(spec);
+  SynthSpec setup;
+  setup.ns = 4;
+  setup.ny = 20;
+  setup.seed = 9;
+  auto net = test::makeSynthNetwork(setup);
   for (int s = 1; s <= 4; ++s)
     for (int y = 1; y <= 20; ++y)
       for (int m = 9; m <= 12; ++m) net.observed(s, y, m) = kMissing;
@@ -182,10 +182,10 @@ TEST(Talven3aRun, NetworkWithoutKeptYears) {
 
 TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
   test::TempDir dir;
-  SynthSpec spec;
-  spec.ns = 4;
-  spec.ny = 20;
-  auto net = test::makeSynthNetwork(spec);
+  SynthSpec setup;
+  setup.ns = 4;
+  setup.ny = 20;
+  auto net = test::makeSynthNetwork(setup);
   test::writeMonthlyFiles(net, "MISSN");
   std::remove("MISSN03.txt");
   test::writeExampleAttab();
