@@ -19,37 +19,6 @@
 
 namespace homog {
 
-namespace {
-
-// Pooled calendar-month statistics of one section: every value counts for its own calendar
-// month and the two next to it (December next to January); divisor = number of values.
-void pooledMonthStats(const Real4& D, int s, int k, int sf, int sl, float mean[13], float sd[13]) {
-  float sum[14] = {}, sumsq[14] = {};
-  for (int y = sf; y <= sl; ++y) {
-    for (int m = 1; m <= 12; ++m) {
-      const float x = D(s, k, y, m);
-      for (int j = m - 1; j <= m + 1; ++j) {
-        sum[j] = sum[j] + x;
-        sumsq[j] = sumsq[j] + x * x;
-      }
-    }
-  }
-  sum[12] = sum[12] + sum[0];
-  sumsq[12] = sumsq[12] + sumsq[0];
-  sum[1] = sum[1] + sum[13];
-  sumsq[1] = sumsq[1] + sumsq[13];
-  const float count = static_cast<float>(3 * (sl - sf + 1));
-  for (int m = 1; m <= 12; ++m) {
-    mean[m] = sum[m] / count;
-    float v = sumsq[m] / count - mean[m] * mean[m];
-    if (v < 0.0f) v = 0.0f;
-    sd[m] = std::sqrt(v);
-    if (sd[m] < 0.001f) sd[m] = 0.001f;
-  }
-}
-
-}  // namespace
-
 void outlif3(int NS, int NY, const Int1& NSEC, const Int2& SF, const Int2& SL, Real4& D, Int3& Q) {
   const int npos = 12 * NY;
   Int2 LQ({Dim{1, NY}, Dim{1, 12}});

@@ -113,37 +113,21 @@ void shortTermFilter(int NS, int NY, const Int1& F1, const Int1& L1, const Int1&
       }
       // Overall statistics and pooled calendar-month statistics (divisor = number of values).
       float tsum = 0.0f, tsumsq = 0.0f;
-      float csum[14] = {}, csumsq[14] = {};
       for (int y = sf; y <= sl; ++y) {
         for (int m = 1; m <= 12; ++m) {
           const float x = D(s, k, y, m);
           tsum = tsum + x;
           tsumsq = tsumsq + x * x;
-          for (int j = m - 1; j <= m + 1; ++j) {
-            csum[j] = csum[j] + x;
-            csumsq[j] = csumsq[j] + x * x;
-          }
         }
       }
-      csum[12] = csum[12] + csum[0];
-      csumsq[12] = csumsq[12] + csumsq[0];
-      csum[1] = csum[1] + csum[13];
-      csumsq[1] = csumsq[1] + csumsq[13];
       const float nall = static_cast<float>(12 * (sl - sf + 1));
       const float mean = tsum / nall;
       float v = tsumsq / nall - mean * mean;
       if (v < 0.0f) v = 0.0f;
       float sd = std::sqrt(v);
       if (sd < 0.001f) sd = 0.001f;
-      const float ncal = static_cast<float>(3 * (sl - sf + 1));
       float cmean[13], csd[13];
-      for (int m = 1; m <= 12; ++m) {
-        cmean[m] = csum[m] / ncal;
-        float cv = csumsq[m] / ncal - cmean[m] * cmean[m];
-        if (cv < 0.0f) cv = 0.0f;
-        csd[m] = std::sqrt(cv);
-        if (csd[m] < 0.001f) csd[m] = 0.001f;
-      }
+      pooledMonthStats(D, s, k, sf, sl, cmean, csd);
       for (int r = lo; r <= hi; ++r) {
         for (int L = 1; L <= kMaxRun; ++L) {
           const float fl = static_cast<float>(L);

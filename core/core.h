@@ -365,6 +365,9 @@ void ieaiezj(int ns, int K, Int1& cnt, Int2& pos, Real2& size, Int2& sec, const 
              const Int1& last, Int1& cF1, Int1& cL1, int& PF, int& PL, int L);
 
 // ---- outlier and short-term filters, secondary detection ----
+// Pooled calendar-month mean and deviation (entries 1..12) of section k of station s over
+// kept years sf..sl: each value counts for its month and the two next to it.
+void pooledMonthStats(const Real4& D, int s, int k, int sf, int sl, float mean[13], float sd[13]);
 // Single-month outliers: flag 8 and reset of the difference values of every section.
 void outlif3(int NS, int NY, const Int1& NSEC, const Int2& SF, const Int2& SL, Real4& D, Int3& Q);
 
