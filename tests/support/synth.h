@@ -1,6 +1,7 @@
 // The seeded generator of synthetic monthly station networks.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,31 @@ struct SynthNetwork {
 };
 
 SynthNetwork makeSynthNetwork(const SynthSpec& setup);
+
+// Root-mean-square of the differences diff(i, m) of a series from the truth over i = 1..n and
+// the calendar months, after removing the mean difference of each calendar month (a
+// homogenized series may differ from the truth by the seasonal shift of its latest segment).
+// diff returns NaN for a month that does not count.
+template <class F>
+float centredRms(int n, F diff) {
+  double sumsq = 0.0;
+  int total = 0;
+  for (int m = 1; m <= 12; ++m) {
+    double sum = 0.0, sq = 0.0;
+    int count = 0;
+    for (int i = 1; i <= n; ++i) {
+      const double d = diff(i, m);
+      if (std::isnan(d)) continue;
+      sum += d;
+      sq += d * d;
+      ++count;
+    }
+    if (count == 0) continue;
+    sumsq += sq - sum * sum / count;
+    total += count;
+  }
+  return static_cast<float>(std::sqrt(sumsq / total));
+}
 // Generator settings of a network of ns stations and ny years from firstYear, with the seed.
 inline SynthSpec synthSpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
   SynthSpec setup;

@@ -72,24 +72,12 @@ struct PreparedRun {
 // Root-mean-square difference of a kept-axis series from the truth over the observed months of
 // the station period, after removing the mean difference of each calendar month.
 float centredRmse(const PreparedRun& r, const Real3& x, int s) {
-  double sumsq = 0.0;
-  int total = 0;
-  for (int m = 1; m <= 12; ++m) {
-    double sum = 0.0, sq = 0.0;
-    int n = 0;
-    for (int k = r.a.F1(s); k <= r.a.L1(s); ++k) {
-      const int y = r.a.KY(k);
-      if (r.net.observed(s, y, m) < -98.0f) continue;
-      const double d = static_cast<double>(x(s, k, m)) - r.net.truth(s, y, m);
-      sum += d;
-      sq += d * d;
-      ++n;
-    }
-    if (n == 0) continue;
-    sumsq += sq - sum * sum / n;
-    total += n;
-  }
-  return static_cast<float>(std::sqrt(sumsq / total));
+  const int first = r.a.F1(s);
+  return test::centredRms(r.a.L1(s) - first + 1, [&](int i, int m) {
+    const int k = first + i - 1, y = r.a.KY(k);
+    if (r.net.observed(s, y, m) < -98.0f) return std::nan("");
+    return static_cast<double>(x(s, k, m)) - r.net.truth(s, y, m);
+  });
 }
 
 TEST(Prepar3a, FlagsFilledValuesAndSectionsAreConsistent) {

@@ -50,28 +50,12 @@ Real2 readSeries(const std::string& file, int ny) {
   return v;
 }
 
-// Root-mean-square difference from the truth after removing the mean difference of each
-// calendar month (the corrections bring a series to the level of its latest segment, which
-// may differ from the truth by a seasonal shift), over the months where both the series and
-// the observation exist.
+// Centred error of a series read from a result file, over the observed months.
 float centredRmse(const Real2& series, const Real3& truth, const Real3& observed, int s, int ny) {
-  double sumsq = 0.0;
-  int total = 0;
-  for (int m = 1; m <= 12; ++m) {
-    double sum = 0.0, sq = 0.0;
-    int n = 0;
-    for (int y = 1; y <= ny; ++y) {
-      if (observed(s, y, m) < -98.0f || series(y, m) < -98.0f) continue;
-      const double d = series(y, m) - truth(s, y, m);
-      sum += d;
-      sq += d * d;
-      ++n;
-    }
-    if (n == 0) continue;
-    sumsq += sq - sum * sum / n;
-    total += n;
-  }
-  return static_cast<float>(std::sqrt(sumsq / total));
+  return test::centredRms(ny, [&](int y, int m) {
+    if (observed(s, y, m) < -98.0f || series(y, m) < -98.0f) return std::nan("");
+    return static_cast<double>(series(y, m)) - truth(s, y, m);
+  });
 }
 
 TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
