@@ -55,16 +55,18 @@ void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real
     fatal(Record() << " Error when the input file is read " << fileName11 << s << y);
   };
   for (int y = 1; y <= ny; ++y) {
+    int year = 0;
     try {
+      // The whole record is read before its year is checked.
       rd.beginRead();
-      const int year = rd.readInt();
-      if (year != baseYear + y) readError(y);
+      year = rd.readInt();
       for (int m = 1; m <= 12; ++m) raw(s, y, m) = rd.readReal();
     } catch (const ReadError&) {
       readError(y);
     } catch (const EndOfInput&) {
       fatal(Record() << " Unexpected EOF in series: " << s << y);
     }
+    if (year != baseYear + y) readError(y);
   }
   try {
     rd.beginRead();

@@ -52,7 +52,7 @@ void writeNames(const std::vector<std::string>& files) {
 // seasonal cycle, which alone would correlate the month-to-month changes of any two
 // stations); missing months stay missing.
 Series anomalies(const test::SynthNetwork& net, int s) {
-  const int ny = net.spec.ny;
+  const int ny = net.setup.ny;
   Series out({Dim{1, ny}, Dim{1, 12}});
   for (int m = 1; m <= 12; ++m) {
     float sum = 0.0f;
@@ -75,7 +75,7 @@ Series anomalies(const test::SynthNetwork& net, int s) {
 // Precipitation-like values: the anomalies scaled around 60 mm.
 Series precipFromSynth(const test::SynthNetwork& net, int s) {
   Series out = anomalies(net, s);
-  for (int y = 1; y <= net.spec.ny; ++y)
+  for (int y = 1; y <= net.setup.ny; ++y)
     for (int m = 1; m <= 12; ++m) {
       if (out(y, m) != kMissing) out(y, m) = std::max(0.0f, 60.0f + 15.0f * out(y, m));
     }
@@ -226,6 +226,10 @@ TEST(PluvnetReader, FatalMessages) {
          t.replace(t.find(std::to_string(kBase + 4)), 4, "1777");
          text("b.txt", t);
        }, "  Error when the input file is read b.txt       2 4"},
+      {"wrong year in a record cut short by the end of the file", [&] {
+         writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
+         text("b.txt", full.substr(0, full.find(std::to_string(kBase + 5))) + "1777 1 2\n");
+       }, "  Unexpected EOF in series:  2 5"},
       {"unreadable value", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
          std::string t = full;
@@ -525,6 +529,20 @@ TEST(PluvnetProgram, FatalStopAndEndOfInput) {
   EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in series:  1 0\n");
   EXPECT_FALSE(test::fileExists("a.txt"));
   EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n"), 2);
+}
+
+TEST(PluvnetProgram, ReportThatCannotBeWritten) {
+  TempDir dir;
+  std::vector<std::string> files;
+  for (int s = 1; s <= 4; ++s) {
+    files.push_back("w" + std::to_string(s) + ".txt");
+    writeSeries(files.back(), "W" + std::to_string(s), fullSeries(12));
+  }
+  writeNames(files);
+  std::filesystem::create_directory("r1precip.dat");  // cannot be opened as a file
+  EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n12\n"), 1);
+  EXPECT_EQ(test::readFile("Error message.txt"),
+            "  I/O error in writing the correlations, series:  1\n");
 }
 
 }  // namespace
