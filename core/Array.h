@@ -104,10 +104,18 @@ using Int2 = Array<int, 2>;
 using Int3 = Array<int, 3>;
 
 // Month positions on the kept axis: p = (k - 1) * 12 + m. List entry 0 holds a list end
-// and is never converted.
+// and is never converted: checked builds reject a position below 1.
 inline int monthPos(int k, int m) { return (k - 1) * 12 + m; }
-inline int keptOfPos(int p) { return (p - 1) / 12 + 1; }
+inline int keptOfPos(int p) {
+#ifdef HOMOG_BOUNDS_CHECK
+  if (p < 1) arrayBoundsFailure(0, p, 1, 2400);
+#endif
+  return (p - 1) / 12 + 1;
+}
 inline int monthOfPos(int p) {
+#ifdef HOMOG_BOUNDS_CHECK
+  if (p < 1) arrayBoundsFailure(0, p, 1, 2400);
+#endif
   const int m = p % 12;
   return m == 0 ? 12 : m;
 }

@@ -31,6 +31,10 @@ TEST(MonthPositions, Edges) {
   EXPECT_EQ(monthOfPos(13), 1);
   EXPECT_EQ(keptOfPos(2400), 200);
   EXPECT_EQ(monthOfPos(2400), 12);
+#ifdef HOMOG_BOUNDS_CHECK
+  EXPECT_THROW(keptOfPos(0), std::out_of_range);  // a list end, never a month
+  EXPECT_THROW(monthOfPos(0), std::out_of_range);
+#endif
 }
 
 TEST(FixedTables, SeasonalShapeAndWeights) {
