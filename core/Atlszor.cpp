@@ -4,7 +4,7 @@
 //   mean  out  sum / n
 //   sd    out  sample standard deviation; 0 when n = 1. The population variance is
 //              floored at 1e-6 before the factor n / (n - 1) is applied.
-// All sums are single precision, accumulated in index order.
+// All sums are single precision, accumulated in index order (meanFlooredVariance).
 #include <cmath>
 
 #include "core/core.h"
@@ -12,21 +12,13 @@
 namespace homog {
 
 void atlszor(const float* x, int n, float& mean, float& sd) {
-  float sum = 0.0f;
-  float sumsq = 0.0f;
-  for (int i = 0; i < n; ++i) {
-    sum = sum + x[i];
-    sumsq = sumsq + x[i] * x[i];
-  }
-  const float fn = static_cast<float>(n);
-  mean = sum / fn;
+  float v;
+  meanFlooredVariance(x, n, mean, v);
   if (n == 1) {
     sd = 0.0f;
     return;
   }
-  float v = sumsq / fn - mean * mean;
-  if (v < 1e-6f) v = 1e-6f;
-  const float factor = fn / static_cast<float>(n - 1);
+  const float factor = static_cast<float>(n) / static_cast<float>(n - 1);
   sd = std::sqrt(factor * v);
 }
 

@@ -5,23 +5,32 @@
 //   sd    out  sqrt(sumsq / n - mean^2), the variance floored at 1e-6 (so at least 0.001,
 //              also for n = 1 or a constant series)
 // All sums are single precision, accumulated in index order.
+//
+// meanFlooredVariance, the shared first step of atlszor and atlszor1:
+//   x, n  in   as above
+//   mean  out  sum / n
+//   var   out  sumsq / n - mean^2, floored at 1e-6
 #include <cmath>
 
 #include "core/core.h"
 
 namespace homog {
 
-void atlszor1(const float* x, int n, float& mean, float& sd) {
+void meanFlooredVariance(const float* x, int n, float& mean, float& var) {
   float sum = 0.0f;
   float sumsq = 0.0f;
   for (int i = 0; i < n; ++i) {
     sum = sum + x[i];
     sumsq = sumsq + x[i] * x[i];
   }
-  const float fn = static_cast<float>(n);
-  mean = sum / fn;
-  float v = sumsq / fn - mean * mean;
-  if (v < 1e-6f) v = 1e-6f;
+  mean = sum / static_cast<float>(n);
+  var = sumsq / static_cast<float>(n) - mean * mean;
+  if (var < 1e-6f) var = 1e-6f;
+}
+
+void atlszor1(const float* x, int n, float& mean, float& sd) {
+  float v;
+  meanFlooredVariance(x, n, mean, v);
   sd = std::sqrt(v);
 }
 

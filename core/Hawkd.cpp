@@ -17,29 +17,32 @@ namespace homog {
 void hawkd(const Real1& x, int n, int lmin, Real2& table) {
   if (n < lmin) return;
   const std::size_t N = static_cast<std::size_t>(n) + 1;
-  std::vector<float> v(N), sum(N, 0.0f), mean(N), ss(N);
-  for (int t = 1; t <= n; ++t) v[static_cast<std::size_t>(t)] = x(t);
+  // Work vectors indexed 1..n like the series.
+  std::vector<float> vStore(N), sumStore(N, 0.0f), meanStore(N), ssStore(N);
+  float* v = vStore.data();
+  float* sum = sumStore.data();
+  float* mean = meanStore.data();
+  float* ss = ssStore.data();
+  for (int t = 1; t <= n; ++t) v[t] = x(t);
   // sum[j] = x(j) + ... + x(i - 1) before the step to end i.
   for (int i = 1; i < lmin; ++i)
-    for (int j = 1; j <= i; ++j) sum[static_cast<std::size_t>(j)] = sum[static_cast<std::size_t>(j)] + v[static_cast<std::size_t>(i)];
+    for (int j = 1; j <= i; ++j) sum[j] = sum[j] + v[i];
   for (int i = lmin; i <= n; ++i) {
     const int jmax = i - lmin + 1;
-    for (int j = 1; j <= i; ++j) sum[static_cast<std::size_t>(j)] = sum[static_cast<std::size_t>(j)] + v[static_cast<std::size_t>(i)];
+    for (int j = 1; j <= i; ++j) sum[j] = sum[j] + v[i];
     for (int j = 1; j <= jmax; ++j) {
-      mean[static_cast<std::size_t>(j)] = sum[static_cast<std::size_t>(j)] / static_cast<float>(i - j + 1);
-      ss[static_cast<std::size_t>(j)] = 0.0f;
+      mean[j] = sum[j] / static_cast<float>(i - j + 1);
+      ss[j] = 0.0f;
     }
-    float* s = ss.data();
-    const float* mu = mean.data();
     for (int t = 1; t <= i; ++t) {
-      const float xt = v[static_cast<std::size_t>(t)];
+      const float xt = v[t];
       const int last = t < jmax ? t : jmax;
       for (int j = 1; j <= last; ++j) {
-        const float d = xt - mu[j];
-        s[j] = s[j] + d * d;
+        const float d = xt - mean[j];
+        ss[j] = ss[j] + d * d;
       }
     }
-    for (int j = 1; j <= jmax; ++j) table(j, i) = ss[static_cast<std::size_t>(j)];
+    for (int j = 1; j <= jmax; ++j) table(j, i) = ss[j];
   }
 }
 

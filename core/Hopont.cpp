@@ -12,6 +12,7 @@
 //   d       in   difference series (station, section, kept year, component): 1..12 read
 //   shape   in   seasonal shape (1..12)
 //   width   in   dating search width w (24)
+#include <algorithm>
 #include <vector>
 
 #include "core/core.h"
@@ -25,13 +26,13 @@ namespace {
 class SeasonalSplitter final : public MonthSplitter {
  public:
   SeasonalSplitter(const Int2& sf, const Int2& sl, const Real4& d, const Real1& shape, int width)
-      : sf_(sf), sl_(sl), d_(d), shape_(shape) {
-    // Splits stay inside the window (both parts keep at least one month).
-    lo_ = 24 - width / 2;
-    hi_ = 24 + width / 2;
-    if (lo_ < 1) lo_ = 1;
-    if (hi_ > 47) hi_ = 47;
-  }
+      : sf_(sf),
+        sl_(sl),
+        d_(d),
+        shape_(shape),
+        // Splits stay inside the window (both parts keep at least one month).
+        lo_(std::max(24 - width / 2, 1)),
+        hi_(std::min(24 + width / 2, 47)) {}
 
   int split(int s, int g, const Real1& window) override {
     if (s != curS_ || g != curG_) {
@@ -50,12 +51,12 @@ class SeasonalSplitter final : public MonthSplitter {
     int bestD = lo_;
     for (int dd = lo_; dd <= hi_; ++dd) {
       float left = 0.0f, right = 0.0f, level = 0.0f, amp = 0.0f;
-      for (int t = 1; t <= dd; ++t) months_(t) = monthOf(t);
+      for (int t = 1; t <= dd; ++t) months_(t) = monthOfPos(t);
       szezil(z_, months_, dd, shape_, left, level, amp);
       const int nr = 48 - dd;
       for (int t = 1; t <= nr; ++t) {
         part_(t) = z_(dd + t);
-        months_(t) = monthOf(dd + t);
+        months_(t) = monthOfPos(dd + t);
       }
       szezil(part_, months_, nr, shape_, right, level, amp);
       const float total = left + right;
@@ -68,13 +69,11 @@ class SeasonalSplitter final : public MonthSplitter {
   }
 
  private:
-  static int monthOf(int t) { return t % 12 == 0 ? 12 : t % 12; }
-
   const Int2& sf_;
   const Int2& sl_;
   const Real4& d_;
   const Real1& shape_;
-  int lo_ = 12, hi_ = 36;
+  const int lo_, hi_;  // range of the split d
   int curS_ = 0, curG_ = 0;
   float mean_ = 0.0f, sd_ = 1.0f;
   std::vector<float> all_;

@@ -9,23 +9,12 @@
 //                entries behind 0
 //   shiftY  out  the same for y
 //   c       in   penalty factor
-// Segments of at least 3 values, at most min(n/3, n/2) segments; the cost of a segment is
-// the sum of its two hawkd costs, the criterion msrgp1 (which stops the program when a
-// candidate explains at least 0.999999 of the joint variance).
-#include <algorithm>
-
+// Segments of at least 3 values, at most n/3 segments (never more than n/2); the cost of a
+// segment is the sum of its two hawkd costs, the criterion msrgp1 (which stops the program
+// when a candidate explains at least 0.999999 of the joint variance).
 #include "core/core.h"
 
 namespace homog {
-namespace {
-
-float segmentMean(const Real1& v, int from, int to) {
-  float sum = 0.0f;
-  for (int t = from; t <= to; ++t) sum = sum + v(t);
-  return sum / static_cast<float>(to - from + 1);
-}
-
-}  // namespace
 
 void mestdup(const Real1& x, const Real1& y, int n, int& nbrk, Int1& pos, Real1& shiftX,
              Real1& shiftY, float c) {
@@ -41,7 +30,7 @@ void mestdup(const Real1& x, const Real1& y, int n, int& nbrk, Int1& pos, Real1&
   for (int i = lmin; i <= n; ++i)
     for (int j = 1; j <= i - lmin + 1; ++j) cost(j, i) = cost(j, i) + costY(j, i);
 
-  const int K = std::min(n / 3, n / 2);
+  const int K = n / 3;  // never more than n / 2
   Int1 ends;
   optimalSegmentation(cost, n, lmin, K, criterionOf([&](int k, const Int1& lb) {
                         float crit;

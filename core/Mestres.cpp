@@ -21,7 +21,7 @@ void mestres(const Real1& x, int n, const Real1& shape, int m0, int& nbrk, Int1&
   constexpr int lmin = 3;
   Real2 cost({Dim{1, n}, Dim{1, n}});
   hawksz(x, n, lmin, cost, m0, shape, tl);
-  const int K = std::min({n / 3, n / 2, 3});
+  const int K = std::min(n / 3, 3);  // n / 3 never exceeds n / 2
   Int1 ends;
   optimalSegmentation(cost, n, lmin, K, criterionOf([&](int k, const Int1& lb) {
                         float crit;

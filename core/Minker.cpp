@@ -15,8 +15,6 @@
 // second best start at 10,000,000 with the best index at lo; only strictly smaller residuals
 // replace them, so ties keep the earlier point. While fewer than two points have been taken
 // the missing index is the initial best index, so the next bracket stays inside [lo, hi].
-#include <array>
-
 #include "core/core.h"
 
 namespace homog {
@@ -24,16 +22,16 @@ namespace homog {
 void minker(const Real1& x, const Int1& months, int n, const Real1& shape, float S, int s,
             int lo, int hi, int& newLo, int& newHi, float& residual, int& best,
             float& amplitude) {
-  std::array<float, 129> resid;  // grid indices -64..64 at k + 64
-  std::array<float, 129> beta;
-  resid.fill(10000000.0f);
-  beta.fill(0.0f);
   const int step = 1 << s;
 
   float bestR = 10000000.0f;
   float secondR = 10000000.0f;
   int bestK = lo;
   int secondK = lo;
+  // Residual and amplitude at bestK. The first visited index is lo, the initial bestK, so its
+  // values are taken even when no residual falls below the start value.
+  float bestResid = 10000000.0f;
+  float bestBeta = 0.0f;
   for (int k = lo; k <= hi; k += step) {
     const float h = static_cast<float>(k) / 20.0f;
     float num = 0.0f;
@@ -44,14 +42,18 @@ void minker(const Real1& x, const Int1& months, int n, const Real1& shape, float
       const float d = shape(months(t)) * b + h - x(t);
       r = r + d * d;
     }
-    resid[static_cast<std::size_t>(k + 64)] = r;
-    beta[static_cast<std::size_t>(k + 64)] = b;
+    if (k == lo) {
+      bestResid = r;
+      bestBeta = b;
+    }
     if (r < secondR) {
       if (r < bestR) {
         secondR = bestR;
         secondK = bestK;
         bestR = r;
         bestK = k;
+        bestResid = r;
+        bestBeta = b;
       } else {
         secondR = r;
         secondK = k;
@@ -61,8 +63,8 @@ void minker(const Real1& x, const Int1& months, int n, const Real1& shape, float
   newLo = bestK < secondK ? bestK : secondK;
   newHi = bestK < secondK ? secondK : bestK;
   best = bestK;
-  residual = resid[static_cast<std::size_t>(bestK + 64)];
-  amplitude = beta[static_cast<std::size_t>(bestK + 64)];
+  residual = bestResid;
+  amplitude = bestBeta;
 }
 
 }  // namespace homog

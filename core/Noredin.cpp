@@ -43,8 +43,9 @@ void noredin(int ns, int /*K*/, const Int1& cF1, const Int1& cL1, const Int1& ca
              const Int1& cntBefore, Int1& cntAfter, const Int2& candPos, Int2& pos,
              const Real2& candSize, Real2& size, const Int2& candSec, Int2& sec,
              const Int2& candCls, const Int2& clsBefore, Int2& clsAfter, int m) {
-  std::vector<Entry> area;
+  std::vector<Entry> area, byPos;
   area.reserve(kMergeArea);
+  byPos.reserve(kMergeArea);
   std::vector<int> keys(kMergeArea), sorted(kMergeArea), order(kMergeArea);
   for (int st = 1; st <= ns; ++st) {
     if (cL1(st) == 0) {
@@ -72,8 +73,8 @@ void noredin(int ns, int /*K*/, const Int1& cF1, const Int1& cL1, const Int1& ca
     if (n > 0) {
       for (int i = 0; i < n; ++i) keys[i] = area[i].pos;
       rendin(keys.data(), sorted.data(), order.data(), n);
-      std::vector<Entry> byPos(static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) byPos[i] = area[order[i] - 1];
+      byPos.clear();
+      for (int i = 0; i < n; ++i) byPos.push_back(area[order[i] - 1]);
       area.swap(byPos);
     }
 

@@ -11,25 +11,24 @@
 // over segments of L_s (m_s - m)^2 (for two series the two squares added per term). One
 // series caps B/T at 0.999999; two series stop the program at that ratio with B and T on the
 // console. One segment gives 0.
+//
+// segmentMean: mean of x(from..to), summed in index order (also used by mestdup).
 #include <cmath>
 
 #include "core/core.h"
 
 namespace homog {
-namespace {
 
-float meanOf(const Real1& x, int from, int to) {
+float segmentMean(const Real1& x, int from, int to) {
   float sum = 0.0f;
   for (int t = from; t <= to; ++t) sum = sum + x(t);
   return sum / static_cast<float>(to - from + 1);
 }
 
-}  // namespace
-
 void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, const Int1& bnd,
                         float& crit) {
-  const float mx = meanOf(x, 1, n);
-  const float my = y ? meanOf(*y, 1, n) : 0.0f;
+  const float mx = segmentMean(x, 1, n);
+  const float my = y ? segmentMean(*y, 1, n) : 0.0f;
   float T = 0.0f;
   for (int t = 1; t <= n; ++t) {
     const float dx = x(t) - mx;
@@ -43,9 +42,9 @@ void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, c
   float B = 0.0f;
   for (int s = 1; s <= k; ++s) {
     const float len = static_cast<float>(bnd(s) - bnd(s - 1));
-    const float dx = meanOf(x, bnd(s - 1) + 1, bnd(s)) - mx;
+    const float dx = segmentMean(x, bnd(s - 1) + 1, bnd(s)) - mx;
     if (y) {
-      const float dy = meanOf(*y, bnd(s - 1) + 1, bnd(s)) - my;
+      const float dy = segmentMean(*y, bnd(s - 1) + 1, bnd(s)) - my;
       B = B + len * (dx * dx + dy * dy);
     } else {
       B = B + len * (dx * dx);

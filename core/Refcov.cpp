@@ -2,8 +2,20 @@
 // section that refwe would solve by least squares (more than 5 references), computed once so
 // that the weights of many sub-networks with the same values can share them. Entries are
 // kept up to a memory budget; refwe computes the others itself.
-//   NS, NSEC, SF, SL, MEM (in) reference sections;  X (in) kept-axis monthly values
-//   budget (in) most bytes to keep;  cov (out) one entry per station and section
+//   NS        in   number of stations
+//   NSEC      in   number of sections per station
+//   SF, SL    in   first and last kept index of each section
+//   MEM       in   MEM(s, e, j) = 1 when station j is a reference of section e of station s
+//   X         in   kept-axis monthly values (slots 1..12)
+//   budget    in   most bytes of covariances to keep
+//   cov       out  one entry per station and section (empty where refwe computes its own)
+//
+// sectionCovariances: covariances (kovarm) of the monthly values of a list of stations over
+// one section, kept years outer and months inner.
+//   stations     in   the stations, in the order of the series
+//   first, last  in   kept years of the section
+//   X            in   kept-axis monthly values (slots 1..12)
+//   C            out  m x m for m stations, C[h + k * m] the covariance of series h and k
 #include "core/core.h"
 
 namespace homog {
@@ -43,7 +55,7 @@ void sectionCovariances(const std::vector<int>& stations, int first, int last, c
       for (int j : stations) S[i++] = X(j, k, mo);
     }
   }
-  C.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(m), 0.0f);
+  C.resize(static_cast<std::size_t>(m) * static_cast<std::size_t>(m));  // kovarm writes all
   kovarm(S.data(), n, m, C.data());
 }
 

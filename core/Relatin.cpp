@@ -105,7 +105,6 @@ void relatin(int NS, int cand, const Int1& F1, const Int1& L1, const Int3& IQ, c
         sec.add(NS, c1, c2, sum, m);
       }
       if (!full) break;
-      sec.n = phase1;
     }
   }
 

@@ -18,18 +18,16 @@ void relszorb(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Re
   for (int s = 1; s <= NS; ++s) {
     for (int e = 1; e <= NSEC(s); ++e) {
       const int n = SL(s, e) - SF(s, e) + 1;
-      x.assign(static_cast<std::size_t>(n), 0.0f);
-      float mean = 0.0f;
-      for (int c = 13; c <= (SD14 ? 14 : 13); ++c) {
-        for (int k = SF(s, e); k <= SL(s, e); ++k) x[static_cast<std::size_t>(k - SF(s, e))] = D(s, e, k, c);
-        float sd = 0.0f;
+      x.resize(static_cast<std::size_t>(n));
+      auto sdOf = [&](int c) {
+        for (int k = SF(s, e); k <= SL(s, e); ++k)
+          x[static_cast<std::size_t>(k - SF(s, e))] = D(s, e, k, c);
+        float mean = 0.0f, sd = 0.0f;
         atlszor(x.data(), n, mean, sd);
-        if (c == 13) {
-          SD13(s, e) = sd;
-        } else {
-          (*SD14)(s, e) = sd;
-        }
-      }
+        return sd;
+      };
+      SD13(s, e) = sdOf(13);
+      if (SD14) (*SD14)(s, e) = sdOf(14);
     }
   }
 }

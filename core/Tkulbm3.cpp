@@ -5,9 +5,8 @@
 //   X        in   kept-axis monthly values (slots 1..12)
 //   R2       out  R2(i, j) = r^2 of the increments (0 for r < 0 or fewer than 50 pairs);
 //                 symmetric, diagonal 0
-// It is tkulcm3 with the station periods as both period pairs: the first attempt's pairs are
-// used when there are more than 99 of them, otherwise the same span is collected again and
-// its pairs are used when there are more than 49.
+// It is tkulcm3 with the station periods as both period pairs: the fallback span is the first
+// span, so the pairs of the common station period are used when there are more than 49.
 #include "core/core.h"
 
 namespace homog {

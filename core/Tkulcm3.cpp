@@ -49,11 +49,11 @@ void tkulcm3(int NS, const Int3& Q, const Int1& F1, const Int1& L1, const Int1& 
     R2(i, i) = 0.0f;
     for (int j = i + 1; j <= NS; ++j) {
       float value = 0.0f;
-      int n = collectIncrements(i, j, std::max(F1w(i), F1w(j)), std::min(L1w(i), L1w(j)), Q, X,
-                                a, b);
-      if (n <= 99) {
-        n = collectIncrements(i, j, std::max(F1(i), F1(j)), std::min(L1(i), L1(j)), Q, X, a, b);
-      }
+      const int k1w = std::max(F1w(i), F1w(j)), k2w = std::min(L1w(i), L1w(j));
+      const int k1 = std::max(F1(i), F1(j)), k2 = std::min(L1(i), L1(j));
+      int n = collectIncrements(i, j, k1w, k2w, Q, X, a, b);
+      // The fallback span; the same span would collect the same pairs again.
+      if (n <= 99 && (k1 != k1w || k2 != k2w)) n = collectIncrements(i, j, k1, k2, Q, X, a, b);
       if (n > 49) {
         float r = 0.0f;
         korrel(a.data(), b.data(), work.data(), n, r);

@@ -16,6 +16,8 @@ namespace homog {
 // x[0]); positions returned by the sorts are 1-based. The matrix of linsys is n x n with the
 // first index varying fastest: element (i, j) at A[(i - 1) + (j - 1) * n].
 void atlszor(const float* x, int n, float& mean, float& sd);
+// Mean and population variance floored at 1e-6 (the shared first step of atlszor, atlszor1).
+void meanFlooredVariance(const float* x, int n, float& mean, float& var);
 void atlszor1(const float* x, int n, float& mean, float& sd);
 void korrel(const float* x, const float* y, float* work, int n, float& r);
 void kovar(const float* x, const float* y, int n, float& cov);
@@ -66,6 +68,8 @@ void msrgp1(const Real1& x, const Real1& y, int n, int k, float c, const Int1& b
 // console stop at the cap).
 void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, const Int1& bnd,
                         float& crit);
+// Mean of x(from..to), summed in index order.
+float segmentMean(const Real1& x, int from, int to);
 
 // Criterion of a candidate segmentation into k segments with ends(0..k), for the shared
 // dynamic programming; make one from a lambda with criterionOf.
@@ -100,8 +104,8 @@ CriterionFn<F> criterionOf(F f) {
 void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
                          const SegmentCriterion& criterion, int& nbrk, Int1& ends);
 
-// Joint segmentation of two annual series (shortest segment 3, at most min(n/3, n/2)
-// segments), criterion msrgp1.
+// Joint segmentation of two annual series (shortest segment 3, at most n/3 segments),
+// criterion msrgp1.
 //   x in (1..n): annual component; y in (1..n): seasonal component divided by the
 //   second-component divisor; n in (<= 200); nbrk out (0..65); pos out (1..70): pos(1..nbrk)
 //   break positions ascending, pos(nbrk + 1) = n; shiftX, shiftY out (1..70): entry b = mean
