@@ -31,17 +31,19 @@ namespace homog {
 
 namespace {
 
-const GapRules& rules33() {
-  static const GapRules r = [] {
-    GapRules g;
-    g.nTiers = 3;
-    g.tier[1] = {0.7f, 0.7f, 0.49f, 7.5f};
-    g.tier[2] = {0.63f, 0.74f, 0.47f, 2.4f};
-    g.tier[3] = {0.49f, 0.85f, 0.42f, 2.4f};
-    g.floor = 0.4f;
+const GapScheme& scheme33() {
+  static const GapScheme sc = [] {
+    GapScheme g;
+    g.windows = {{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
+    g.adm = {99, 30};
+    g.rules.nTiers = 3;
+    g.rules.tier[1] = {0.7f, 0.7f, 0.49f, 7.5f};
+    g.rules.tier[2] = {0.63f, 0.74f, 0.47f, 2.4f};
+    g.rules.tier[3] = {0.49f, 0.85f, 0.42f, 2.4f};
+    g.rules.floor = 0.4f;
     return g;
   }();
-  return r;
+  return sc;
 }
 
 // Support class of a filled month from the stage its estimate reached.
@@ -60,10 +62,6 @@ int supportClass(const GapSums& g, bool inside) {
 void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
                   const Int1& cL1, const Int2& IDX, const Real2& R2s, Real3& XK, const Real3& XC, Real3& XN,
                   const Real3& XH, const Int3& Q, Int3& C, const Real3& TA, const FinalFillForm& form) {
-  const std::vector<GapWindow> windows{{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
-  const GapAdmission adm{99, 30};
-  const GapRules& rules = rules33();
-
   // Kept index of each network year, 0 for a dropped year.
   Int1 inv({Dim{1, NY}}, 0);
   for (int k = 1; k <= K; ++k) inv(KY(k)) = k;
@@ -115,26 +113,22 @@ void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
         mt = 1;
       }
       const bool inside = inHom(s, ky);
-      bool built = false;
-      for (m = 1; m <= 12; ++m) {
-        if (!toFill(C(s, y, m))) continue;
-        if (!built) {
-          gapTiers(s, NS, IDX, R2s, windows, adm, step, tiers);
-          built = true;
-        }
-        const GapSums g = gapEstimate(tiers, rules, !inside, inside, use, term);
-        const float e = g.E / g.D;
-        const int tk = ky != 0 ? ky : kt;
-        const int tm = ky != 0 ? m : mt;
-        float v = e - TA(s, tk, tm);
-        if (form.TS) v = v - (*form.A)(m) * (*form.TS)(s, tk, tm);
-        XN(s, y, m) = v;
-        if (ky != 0) {
-          if (form.XO && Q(s, ky, m) > 6) (*form.XO)(s, ky, m) = v;
-          XK(s, ky, m) = v;
-        }
-        C(s, y, m) = supportClass(g, inside);
-      }
+      gapFillYear(
+          s, NS, IDX, R2s, scheme33(), step, !inside, inside, m, [&] { return toFill(C(s, y, m)); }, use, term,
+          [&](const GapSums& g) {
+            const float e = g.E / g.D;
+            const int tk = ky != 0 ? ky : kt;
+            const int tm = ky != 0 ? m : mt;
+            float v = e - TA(s, tk, tm);
+            if (form.TS) v = v - (*form.A)(m) * (*form.TS)(s, tk, tm);
+            XN(s, y, m) = v;
+            if (ky != 0) {
+              if (form.XO && Q(s, ky, m) > 6) (*form.XO)(s, ky, m) = v;
+              XK(s, ky, m) = v;
+            }
+            C(s, y, m) = supportClass(g, inside);
+          },
+          tiers);
     }
   }
 

@@ -26,18 +26,20 @@ namespace homog {
 
 namespace {
 
-const GapRules& rules31() {
-  static const GapRules r = [] {
-    GapRules g;
-    g.nTiers = 4;
-    g.tier[1] = {0.7f, 1.0f, 0.0f, 7.5f};
-    g.tier[2] = {0.63f, 1.0f, 0.0f, 7.5f};
-    g.tier[3] = {0.56f, 1.0f, 0.0f, 1.5f};
-    g.tier[4] = {0.0f, 1.0f, 0.0f, std::numeric_limits<float>::infinity()};  // always the weak case
-    g.floor = 0.4f;
+const GapScheme& scheme31() {
+  static const GapScheme sc = [] {
+    GapScheme g;
+    g.windows = {{6, 1.0f}, {7, 0.9f}, {13, 0.8f}, {200, 0.5f}};
+    g.adm = {99, 30};
+    g.rules.nTiers = 4;
+    g.rules.tier[1] = {0.7f, 1.0f, 0.0f, 7.5f};
+    g.rules.tier[2] = {0.63f, 1.0f, 0.0f, 7.5f};
+    g.rules.tier[3] = {0.56f, 1.0f, 0.0f, 1.5f};
+    g.rules.tier[4] = {0.0f, 1.0f, 0.0f, std::numeric_limits<float>::infinity()};  // always the weak case
+    g.rules.floor = 0.4f;
     return g;
   }();
-  return r;
+  return sc;
 }
 
 }  // namespace
@@ -45,10 +47,6 @@ const GapRules& rules31() {
 void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
              const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real3& Xn, Real3& X,
              Real3& XF, const Int3& Q, Int3& Qn, const Real1& B, float SB, bool seasonal) {
-  const std::vector<GapWindow> windows{{6, 1.0f}, {7, 0.9f}, {13, 0.8f}, {200, 0.5f}};
-  const GapAdmission adm{99, 30};
-  const GapRules& rules = rules31();
-
   // Network-axis flags of the station periods from the kept-axis flags.
   for (int s = 1; s <= NS; ++s) {
     for (int k = F1(s); k <= L1(s); ++k) {
@@ -105,26 +103,15 @@ void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
       XF(s, k, 14) = kMissing;
       if (k < F1(s) || k > L1(s)) continue;
       y = KY(k);
-      bool built = false;
-      for (m = 1; m <= 12; ++m) {
-        if (Q(s, k, m) <= 2) continue;
-        if (!built) {
-          gapTiers(s, NS, IDX, R2s, windows, adm, step, tiers);
-          built = true;
-        }
-        const GapSums g = gapEstimate(tiers, rules, false, false, use, term);
-        const float e = g.E / g.D;
-        XF(s, k, m) = e;
-        if (Q(s, k, m) == 9) X(s, k, m) = e;
-      }
-      float sum = 0.0f;
-      for (int c = 1; c <= 12; ++c) sum = sum + XF(s, k, c);
-      XF(s, k, 13) = sum / 12.0f;
-      if (seasonal) {
-        float sw = 0.0f;
-        for (int c = 1; c <= 12; ++c) sw = sw + B(c) * XF(s, k, c);
-        XF(s, k, 14) = sw / SB;
-      }
+      gapFillYear(
+          s, NS, IDX, R2s, scheme31(), step, false, false, m, [&] { return Q(s, k, m) > 2; }, use, term,
+          [&](const GapSums& g) {
+            const float e = g.E / g.D;
+            XF(s, k, m) = e;
+            if (Q(s, k, m) == 9) X(s, k, m) = e;
+          },
+          tiers);
+      yearComponents(XF, s, k, B, SB, seasonal);
     }
   }
 }

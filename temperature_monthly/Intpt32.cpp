@@ -27,17 +27,19 @@ namespace homog {
 
 namespace {
 
-const GapRules& rules32() {
-  static const GapRules r = [] {
-    GapRules g;
-    g.nTiers = 3;
-    g.tier[1] = {0.7f, 0.7f, 0.0f, 7.5f};
-    g.tier[2] = {0.63f, 0.74f, 0.0f, 2.4f};
-    g.tier[3] = {0.49f, 0.85f, 0.0f, 2.4f};
-    g.floor = 0.4f;
+const GapScheme& scheme32() {
+  static const GapScheme sc = [] {
+    GapScheme g;
+    g.windows = {{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
+    g.adm = {99, 30};
+    g.rules.nTiers = 3;
+    g.rules.tier[1] = {0.7f, 0.7f, 0.0f, 7.5f};
+    g.rules.tier[2] = {0.63f, 0.74f, 0.0f, 2.4f};
+    g.rules.tier[3] = {0.49f, 0.85f, 0.0f, 2.4f};
+    g.rules.floor = 0.4f;
     return g;
   }();
-  return r;
+  return sc;
 }
 
 }  // namespace
@@ -45,10 +47,6 @@ const GapRules& rules32() {
 void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
              Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA, const Real2& TS,
              const Real1& A, const Real1& B, float SB, bool seasonal) {
-  const std::vector<GapWindow> windows{{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
-  const GapAdmission adm{99, 30};
-  const GapRules& rules = rules32();
-
   int s = 0, k = 0, y = 0, m = 0;
   // Kept indices within the spans of both stations and less than R network years from y.
   const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
@@ -81,37 +79,19 @@ void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3&
       }
       if (k < F(s) || k > L(s)) continue;
       y = KY(k);
-      bool built = false;
-      for (m = 1; m <= 12; ++m) {
-        if (Q(s, k, m) <= 2) continue;
-        if (!built) {
-          gapTiers(s, NS, IDX, R2s, windows, adm, step, tiers);
-          built = true;
-        }
-        const GapSums g = gapEstimate(tiers, rules, false, true, use, term);
-        const float e = g.E / g.D;
-        XC(s, k, m) = e;
-        const float v = seasonal ? e - TA(s, k) - A(m) * TS(s, k) : e - TA(s, k);
-        XF(s, k, m) = v;
-        if (Q(s, k, m) > 6) XO(s, k, m) = v;
-        if (Q(s, k, m) == 9) XR(s, k, m) = v;
-      }
-      float sf = 0.0f, sc = 0.0f;
-      for (int c = 1; c <= 12; ++c) {
-        sf = sf + XF(s, k, c);
-        sc = sc + XC(s, k, c);
-      }
-      XF(s, k, 13) = sf / 12.0f;
-      XC(s, k, 13) = sc / 12.0f;
-      if (seasonal) {
-        float wf = 0.0f, wc = 0.0f;
-        for (int c = 1; c <= 12; ++c) {
-          wf = wf + B(c) * XF(s, k, c);
-          wc = wc + B(c) * XC(s, k, c);
-        }
-        XF(s, k, 14) = wf / SB;
-        XC(s, k, 14) = wc / SB;
-      }
+      gapFillYear(
+          s, NS, IDX, R2s, scheme32(), step, false, true, m, [&] { return Q(s, k, m) > 2; }, use, term,
+          [&](const GapSums& g) {
+            const float e = g.E / g.D;
+            XC(s, k, m) = e;
+            const float v = seasonal ? e - TA(s, k) - A(m) * TS(s, k) : e - TA(s, k);
+            XF(s, k, m) = v;
+            if (Q(s, k, m) > 6) XO(s, k, m) = v;
+            if (Q(s, k, m) == 9) XR(s, k, m) = v;
+          },
+          tiers);
+      yearComponents(XF, s, k, B, SB, seasonal);
+      yearComponents(XC, s, k, B, SB, seasonal);
     }
   }
 }

@@ -1,8 +1,9 @@
 // readAttab: reads the significance table, 200 records of "(F7.3)".
 //   path (in) the table's file name, "attab.dat" in a run
 //   returns the entries 1..200
-// A record that cannot be read stops the run with C1; a file that ends early, or does not
-// exist (it is never created), with C2.
+// A record that cannot be read stops the run with "Error when an auxiliary file is read"; a
+// file that ends early, or does not exist (it is never created), with "Unexpected EOF in
+// reading auxiliary files".
 #include <fstream>
 
 #include "temperature_monthly/tm.h"

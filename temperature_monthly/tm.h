@@ -41,8 +41,8 @@ struct MethodParams {
 
 // Console dialogue: prompts on out, answers from in; fills the run settings.
 RunSettings dialog(ListReader& in, std::ostream& out);
-// Reads the 200 entries of "attab.dat" (C1 on a read error, C2 at an early end or when
-// the file is missing).
+// Reads the 200 entries of "attab.dat" (a fatal stop on a read error, at an early end or
+// when the file is missing).
 SignificanceTable readAttab(const std::string& path = "attab.dat");
 // ---- preparation and pre-homogenization ----
 
@@ -159,6 +159,24 @@ struct GapSums {
 GapSums gapEstimate(const GapTiers& tiers, const GapRules& rules, bool outsideInTiers, bool outsideStep,
                     const std::function<GapUse(int n)>& use,
                     const std::function<float(const GapEntry& e, float w)>& term);
+
+// The constants of one gap filling: its windows, admission counts and estimate rules.
+struct GapScheme {
+  std::vector<GapWindow> windows;
+  GapAdmission adm;
+  GapRules rules;
+};
+// Estimates the months m = 1..12 of one station-year for which fill() holds (gapEstimate on
+// the tiers of station s, built at the first of them) and hands each estimate to store. m is
+// the loop month that fill, use, term and store read.
+void gapFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapScheme& scheme, const GapStep& step,
+                 bool outsideInTiers, bool outsideStep, int& m, const std::function<bool()>& fill,
+                 const std::function<GapUse(int n)>& use,
+                 const std::function<float(const GapEntry& e, float w)>& term,
+                 const std::function<void(const GapSums& g)>& store, GapTiers& tiers);
+// Slot 13 of X(s, k, .) = mean of slots 1..12; when seasonal, slot 14 = sum of B(c) x slot c
+// over SB.
+void yearComponents(Real3& X, int s, int k, const Real1& B, float SB, bool seasonal);
 
 // First gap filling (before and after the filters of the preparation). seasonal = false is
 // the one-component form: B and SB are not read and slot 14 of XF stays -999.9.
