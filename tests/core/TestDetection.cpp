@@ -114,17 +114,7 @@ struct Network {
 };
 
 // Two sections per station: years 1..35 against all others, 25..60 against all but one.
-std::vector<SynthSection> twoSections() {
-  std::vector<SynthSection> secs;
-  for (int s = 1; s <= kNs; ++s) {
-    secs.push_back({s, 1, 35, {}});
-    std::vector<int> refs;
-    for (int j = 1; j <= kNs; ++j)
-      if (j != s && j != (s % kNs) + 1) refs.push_back(j);
-    secs.push_back({s, 25, 60, refs});
-  }
-  return secs;
-}
+std::vector<SynthSection> twoSections() { return test::twoOverlappingSections(kNs, 35, 25, kNy); }
 
 SynthSpec setup(unsigned seed, std::vector<SynthBreak> breaks) {
   SynthSpec sp;
@@ -380,18 +370,32 @@ TEST(Hocomp, RestoresOutlierMonthsThatFitTheOtherSide) {
   }
 }
 
+// A month that an examined station gets back (January after a break, saved at the old
+// level) stays replaced while the station is skipped.
 TEST(Hocomp, SkipsStationsNotExamined) {
   Int1 cnt({Dim{1, 1}}, -1), nsec({Dim{1, 1}}, 1);
   Int2 yl({Dim{1, 1}, Dim{0, 70}}), sf({Dim{1, 1}, Dim{1, 80}}, 1), sl({Dim{1, 1}, Dim{1, 80}}, 10);
   yl(1, 1) = 5;
-  Real4 d({Dim{1, 1}, Dim{1, 1}, Dim{1, 10}, Dim{1, 14}}, 1.0f), ds = d;
-  Real3 x({Dim{1, 1}, Dim{1, 10}, Dim{1, 14}}), xs = x;
+  yl(1, 2) = 10;
+  Real4 d({Dim{1, 1}, Dim{1, 1}, Dim{1, 10}, Dim{1, 14}}, 0.0f);
+  for (int k = 6; k <= 10; ++k)
+    for (int c = 1; c <= 14; ++c) d(1, 1, k, c) = 1.0f;
+  Real4 ds = d;
+  Real3 x({Dim{1, 1}, Dim{1, 10}, Dim{1, 14}}, 0.0f), xs = x;
   Int3 q({Dim{1, 1}, Dim{1, 10}, Dim{1, 12}}, 2);
   q(1, 6, 1) = 8;
   ds(1, 1, 6, 1) = 0.0f;
+  xs(1, 6, 1) = 4.0f;
   hocomp(1, cnt, yl, nsec, sf, sl, d, ds, xs, x, q);
   EXPECT_EQ(q(1, 6, 1), 8);
   EXPECT_EQ(d(1, 1, 6, 1), 1.0f);
+  EXPECT_EQ(x(1, 6, 1), 0.0f);
+
+  cnt(1) = 1;  // examined: the month is restored
+  hocomp(1, cnt, yl, nsec, sf, sl, d, ds, xs, x, q);
+  EXPECT_EQ(q(1, 6, 1), 2);
+  EXPECT_EQ(d(1, 1, 6, 1), 0.0f);
+  EXPECT_EQ(x(1, 6, 1), 4.0f);
 }
 
 }  // namespace

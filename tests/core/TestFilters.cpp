@@ -18,41 +18,13 @@ using test::SynthSpec;
 
 // Difference series of a synthetic network with every month flagged 2 and every station
 // period covering all years.
-struct Diffs {
+struct Diffs : test::SynthDiffSeries {
   Diffs(const SynthSpec& setup, const std::vector<SynthSection>& sections)
-      : ns(setup.ns), ny(setup.ny) {
-    const test::SynthNetwork net = test::makeSynthNetwork(setup);
-    const Real3 x = test::synthAnomalies(net);
-    NSEC = Int1({Dim{1, ns}});
-    SF = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
-    SL = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
-    D = Real4({Dim{1, ns}, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}});
-    test::synthDifferences(x, x, ns, sections, NSEC, SF, SL, D);
-    Q = Int3({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}}, 2);
-    F1 = Int1({Dim{1, ns}}, 1);
-    L1 = Int1({Dim{1, ns}}, ny);
-  }
-  int ns, ny;
-  Int1 NSEC, F1, L1;
-  Int2 SF, SL;
-  Real4 D;
-  Int3 Q;
+      : SynthDiffSeries(setup, sections), F1({Dim{1, ns}}, 1), L1({Dim{1, ns}}, ny) {}
+  Int1 F1, L1;
 };
 
-// Month positions of station s whose flag is `code`.
-std::vector<int> flagged(const Int3& Q, int s, int ny, int code) {
-  std::vector<int> out;
-  for (int y = 1; y <= ny; ++y)
-    for (int m = 1; m <= 12; ++m)
-      if (Q(s, y, m) == code) out.push_back(monthPos(y, m));
-  return out;
-}
-
-std::vector<int> range(int a, int b) {
-  std::vector<int> v;
-  for (int p = a; p <= b; ++p) v.push_back(p);
-  return v;
-}
+using test::positionRange;
 
 // ---------------------------------------------------------------------------------------
 // Outlier filter
@@ -71,10 +43,10 @@ TEST(Outlif3, LoneOutlierFlaggedAndResetInEverySection) {
 
   outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
 
-  EXPECT_EQ(flagged(f.Q, 1, f.ny, 8), std::vector<int>{monthPos(30, 5)});
+  EXPECT_EQ(f.flagged(1, 8), std::vector<int>{monthPos(30, 5)});
   EXPECT_EQ(f.Q(1, 50, 2), 9) << "a missing month must keep its flag";
-  EXPECT_TRUE(flagged(f.Q, 2, f.ny, 8).empty());
-  EXPECT_TRUE(flagged(f.Q, 3, f.ny, 8).empty());
+  EXPECT_TRUE(f.flagged(2, 8).empty());
+  EXPECT_TRUE(f.flagged(3, 8).empty());
 
   // Reset to the calendar-month level in the finding section, the same move elsewhere.
   const float move1 = f.D(1, 1, 30, 5) - before(1, 1, 30, 5);
@@ -152,7 +124,7 @@ TEST(Outlif3, SecondVisitOfAnEndYearDoesNotRepeatTheReset) {
   Diffs f(setup, {SynthSection{1, 1, 30, {3, 4}}, SynthSection{1, 20, 60, {4}}});
   const Real4 before = f.D;
   outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
-  EXPECT_EQ(flagged(f.Q, 1, f.ny, 8), std::vector<int>{monthPos(30, 5)});
+  EXPECT_EQ(f.flagged(1, 8), std::vector<int>{monthPos(30, 5)});
   const float move = f.D(1, 1, 30, 5) - before(1, 1, 30, 5);
   EXPECT_NEAR(move, -4.0f, 1.0f);
   EXPECT_NEAR(f.D(1, 1, 30, 5), 0.0f, 0.1f);  // the pooled mean of the finding section
@@ -169,7 +141,7 @@ TEST(Outlif3, NearlyConstantSeriesGivesNoOutlier) {
     for (int m = 1; m <= 12; ++m) f.D(1, 1, y, m) = 0.0f;
   f.D(1, 1, 30, 6) = 1e-4f;
   outlif3(f.ns, f.ny, f.NSEC, f.SF, f.SL, f.D, f.Q);
-  EXPECT_TRUE(flagged(f.Q, 1, f.ny, 8).empty());
+  EXPECT_TRUE(f.flagged(1, 8).empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -216,7 +188,7 @@ TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
   Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}, SynthSection{2, 1, 60, {3}}});
   ShortTermRun r(f, 0);
 
-  EXPECT_EQ(flagged(f.Q, 1, f.ny, 6), range(232, 243));
+  EXPECT_EQ(f.flagged(1, 6), positionRange(232, 243));
   EXPECT_EQ(r.positions(1), (std::vector<int>{231, 243}));
   for (int i = 1; i <= r.CNT(1); ++i) {
     EXPECT_EQ(r.SEC(1, i), 1);
@@ -225,8 +197,8 @@ TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
   // The homogeneous station and the station without sections are left alone.
   EXPECT_EQ(r.CNT(2), 0);
   EXPECT_EQ(r.CNT(3), 0);
-  EXPECT_TRUE(flagged(f.Q, 2, f.ny, 6).empty());
-  EXPECT_TRUE(flagged(f.Q, 3, f.ny, 6).empty());
+  EXPECT_TRUE(f.flagged(2, 6).empty());
+  EXPECT_TRUE(f.flagged(3, 6).empty());
 }
 
 TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
@@ -237,11 +209,11 @@ TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
     Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
     ShortTermRun r(f, sw);
     if (sw == 1) {
-      EXPECT_EQ(flagged(f.Q, 1, f.ny, 7), range(351, 353));
-      EXPECT_TRUE(flagged(f.Q, 1, f.ny, 6).empty());
+      EXPECT_EQ(f.flagged(1, 7), positionRange(351, 353));
+      EXPECT_TRUE(f.flagged(1, 6).empty());
       EXPECT_EQ(r.CNT(1), 0);
     } else {
-      EXPECT_TRUE(flagged(f.Q, 1, f.ny, 7).empty());
+      EXPECT_TRUE(f.flagged(1, 7).empty());
     }
   }
 }
@@ -252,8 +224,8 @@ TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
   Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
   ShortTermRun r(f, 0);
   EXPECT_EQ(r.CNT(1), 0);
-  EXPECT_TRUE(flagged(f.Q, 1, f.ny, 6).empty());
-  EXPECT_TRUE(flagged(f.Q, 1, f.ny, 7).empty());
+  EXPECT_TRUE(f.flagged(1, 6).empty());
+  EXPECT_TRUE(f.flagged(1, 7).empty());
 }
 
 // A run that begins at the first month of the station period has no start entry; a run
@@ -265,9 +237,9 @@ TEST(Outlpl3b, RunsAtTheStationPeriodEndsListOnlyTheirInnerEnd) {
   addBlock(setup, 2, 60, 1, 60, 12, 1.5f);  // positions 709..720
   Diffs f(setup, {SynthSection{1, 1, 60, {3}}, SynthSection{2, 1, 60, {3}}});
   ShortTermRun r(f, 0);
-  EXPECT_EQ(flagged(f.Q, 1, f.ny, 6), range(1, 12));
+  EXPECT_EQ(f.flagged(1, 6), positionRange(1, 12));
   EXPECT_EQ(r.positions(1), std::vector<int>{12});
-  EXPECT_EQ(flagged(f.Q, 2, f.ny, 6), range(709, 720));
+  EXPECT_EQ(f.flagged(2, 6), positionRange(709, 720));
   EXPECT_EQ(r.positions(2), std::vector<int>{708});
 }
 

@@ -269,26 +269,36 @@ TEST(Relcik, ReferenceWithTooFewFlaggedMonthsIsRemoved) {
   }
 }
 
-// Candidate 1 (period 1..40) with references 2..4 over refA and 5..7 over refB, all r^2 0.5.
-struct SectionRun {
-  SectionRun(int a1, int a2, int b1, int b2) : n(7, 40) {
-    for (int j = 2; j <= 4; ++j) {
-      n.F1(j) = a1;
-      n.L1(j) = a2;
-    }
-    for (int j = 5; j <= 7; ++j) {
-      n.F1(j) = b1;
-      n.L1(j) = b2;
-    }
+// Sections of candidate 1 by relatin on the station periods of n, every other station with
+// r^2 0.5 against it.
+struct CandidateSections {
+  explicit CandidateSections(Net n) : memb({Dim{1, kMaxSections}, Dim{1, n.ns}}) {
     n.availability();
-    Real1 col({Dim{1, 7}}, 0.5f);
+    Real1 col({Dim{1, n.ns}}, 0.5f);
     col(1) = 0.0f;
-    relatin(7, 1, n.F1, n.L1, n.IQ, col, sf, sl, memb, nsec, 9, 0.16f, 0.25f, 0.16f);
+    relatin(n.ns, 1, n.F1, n.L1, n.IQ, col, sf, sl, memb, nsec, 9, 0.16f, 0.25f, 0.16f);
   }
-  Net n;
   Int1 sf{{Dim{1, kMaxSections}}}, sl{{Dim{1, kMaxSections}}};
-  Int2 memb{{Dim{1, kMaxSections}, Dim{1, 7}}};
+  Int2 memb;
   int nsec = -1;
+};
+
+// Candidate 1 (period 1..40) with references 2..4 over years a1..a2 and 5..7 over b1..b2.
+Net sevenStations(int a1, int a2, int b1, int b2) {
+  Net n(7, 40);
+  for (int j = 2; j <= 4; ++j) {
+    n.F1(j) = a1;
+    n.L1(j) = a2;
+  }
+  for (int j = 5; j <= 7; ++j) {
+    n.F1(j) = b1;
+    n.L1(j) = b2;
+  }
+  return n;
+}
+
+struct SectionRun : CandidateSections {
+  SectionRun(int a1, int a2, int b1, int b2) : CandidateSections(sevenStations(a1, a2, b1, b2)) {}
 };
 
 TEST(Relatin, ReferencesBreakingOffKeepOnlyTheSectionsAfterTheGap) {
@@ -334,20 +344,14 @@ TEST(Relatin, SectionListStopsAtEighty) {
   // windows, of which the first 80 are kept.
   Net n(99, 200);
   for (int j = 2; j <= 96; ++j) n.L1(j) = 8 + j;
-  n.availability();
-  Real1 col({Dim{1, 99}}, 0.5f);
-  col(1) = 0.0f;
-  Int1 sf({Dim{1, kMaxSections}}), sl({Dim{1, kMaxSections}});
-  Int2 memb({Dim{1, kMaxSections}, Dim{1, 99}});
-  int nsec = -1;
-  relatin(99, 1, n.F1, n.L1, n.IQ, col, sf, sl, memb, nsec, 9, 0.16f, 0.25f, 0.16f);
-  ASSERT_EQ(nsec, kMaxSections);
+  const CandidateSections r(n);
+  ASSERT_EQ(r.nsec, kMaxSections);
   std::vector<bool> seen(81, false);
-  for (int e = 1; e <= nsec; ++e) {
-    EXPECT_EQ(sf(e), 1);
-    ASSERT_GE(sl(e), 10);
-    ASSERT_LE(sl(e), 89);
-    seen[static_cast<std::size_t>(sl(e) - 9)] = true;
+  for (int e = 1; e <= r.nsec; ++e) {
+    EXPECT_EQ(r.sf(e), 1);
+    ASSERT_GE(r.sl(e), 10);
+    ASSERT_LE(r.sl(e), 89);
+    seen[static_cast<std::size_t>(r.sl(e) - 9)] = true;
   }
   for (int i = 1; i <= 80; ++i) EXPECT_TRUE(seen[static_cast<std::size_t>(i)]) << i;
 }
@@ -360,17 +364,11 @@ TEST(Relatin, GapAfterAFullListStillDiscardsTheEarlierSections) {
   for (int j = 2; j <= 86; ++j) n.L1(j) = 8 + j;
   for (int j = 87; j <= 89; ++j) n.L1(j) = 150;
   for (int j = 90; j <= 92; ++j) n.F1(j) = 155;
-  n.availability();
-  Real1 col({Dim{1, 92}}, 0.5f);
-  col(1) = 0.0f;
-  Int1 sf({Dim{1, kMaxSections}}), sl({Dim{1, kMaxSections}});
-  Int2 memb({Dim{1, kMaxSections}, Dim{1, 92}});
-  int nsec = -1;
-  relatin(92, 1, n.F1, n.L1, n.IQ, col, sf, sl, memb, nsec, 9, 0.16f, 0.25f, 0.16f);
-  ASSERT_EQ(nsec, 1);
-  EXPECT_EQ(sf(1), 155);
-  EXPECT_EQ(sl(1), 200);
-  for (int j = 2; j <= 92; ++j) EXPECT_EQ(memb(1, j), j >= 90 ? 1 : 0) << j;
+  const CandidateSections r(n);
+  ASSERT_EQ(r.nsec, 1);
+  EXPECT_EQ(r.sf(1), 155);
+  EXPECT_EQ(r.sl(1), 200);
+  for (int j = 2; j <= 92; ++j) EXPECT_EQ(r.memb(1, j), j >= 90 ? 1 : 0) << j;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -17,17 +17,9 @@ using test::SynthSpec;
 
 // Difference series (one section over all years per listed station), flags 2, and break
 // lists of the given positions (list end at the last month), homogenized period all years.
-struct Secondary {
+struct Secondary : test::SynthDiffSeries {
   Secondary(const SynthSpec& setup, const std::vector<SynthSection>& sections)
-      : ns(setup.ns), ny(setup.ny) {
-    const test::SynthNetwork net = test::makeSynthNetwork(setup);
-    const Real3 x = test::synthAnomalies(net);
-    NSEC = Int1({Dim{1, ns}});
-    SF = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
-    SL = Int2({Dim{1, ns}, Dim{1, kMaxSections}});
-    D = Real4({Dim{1, ns}, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}});
-    test::synthDifferences(x, x, ns, sections, NSEC, SF, SL, D);
-    Q = Int3({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}}, 2);
+      : SynthDiffSeries(setup, sections) {
     CNT = Int1({Dim{1, ns}}, 0);
     BY = Int2({Dim{1, ns}, Dim{0, kBreakSlots}});
     BM = Int2({Dim{1, ns}, Dim{0, kBreakSlots}});
@@ -65,19 +57,7 @@ struct Secondary {
     for (int i = 1; i <= CNT2(s); ++i) v.push_back(POS2(s, i));
     return v;
   }
-  std::vector<int> flagged(int s, int code) const {
-    std::vector<int> v;
-    for (int y = 1; y <= ny; ++y)
-      for (int m = 1; m <= 12; ++m)
-        if (Q(s, y, m) == code) v.push_back(monthPos(y, m));
-    return v;
-  }
 
-  int ns, ny;
-  Int1 NSEC;
-  Int2 SF, SL;
-  Real4 D;
-  Int3 Q;
   Int1 CNT, cF1, cL1;
   Int2 BY, BM;
   Int1 CNT2;
@@ -91,11 +71,7 @@ void addBlock(SynthSpec& setup, int s, int first, int last, float size) {
   setup.breaks.push_back(SynthBreak{s, keptOfPos(last), monthOfPos(last), -size, 0.0f});
 }
 
-std::vector<int> range(int a, int b) {
-  std::vector<int> v;
-  for (int p = a; p <= b; ++p) v.push_back(p);
-  return v;
-}
+using test::positionRange;
 
 // Stations 4 and 5 are the homogeneous references of every station.
 SynthSpec networkSpec() {
@@ -124,7 +100,7 @@ TEST(Seconde, ShortTermShiftBetweenKnownBreaksListsBothBoundaries) {
     EXPECT_EQ(t.SEC2(1, i), 1);
     EXPECT_GT(t.SIZE2(1, i), 4.0f);  // square of a standardized 5-month mean of at least 2
   }
-  EXPECT_EQ(t.flagged(1, 6), range(295, 306));
+  EXPECT_EQ(t.flagged(1, 6), positionRange(295, 306));
   // A homogeneous station and a station that was not examined are left alone.
   EXPECT_EQ(t.CNT2(2), 0);
   EXPECT_EQ(t.CNT2(3), 0);
@@ -149,7 +125,7 @@ TEST(Seconde, SingleBoundaryRunReachesTheNearerKnownBreak) {
     t.setBreaks(1, {180, 480});
     t.run();
     EXPECT_EQ(t.entries(1), std::vector<int>{c.boundary});
-    EXPECT_EQ(t.flagged(1, 6), range(c.first, c.last));
+    EXPECT_EQ(t.flagged(1, 6), positionRange(c.first, c.last));
   }
 }
 

@@ -30,20 +30,18 @@ struct Read {
 };
 
 SynthNetwork network(int ns, int ny, unsigned seed = 7) {
-  SynthSpec setup;
-  setup.ns = ns;
-  setup.ny = ny;
-  setup.firstYear = 1950;
-  setup.seed = seed;
-  return test::makeSynthNetwork(setup);
+  return test::makeSynthNetwork(test::synthSpec(ns, ny, seed, 1950));
 }
 
-// Station s without data in network years y1..y2.
-void blank(SynthNetwork& net, int s, int y1, int y2) {
-  for (int y = y1; y <= y2; ++y) {
-    for (int m = 1; m <= 12; ++m) net.observed(s, y, m) = kMissing;
-  }
+// Writes the network's station files into the current directory and reads them back.
+Read readBack(const SynthNetwork& net) {
+  test::writeMonthlyFiles(net, kNet);
+  Read r(net.setup.ns, net.setup.ny);
+  r.run(1950);
+  return r;
 }
+
+using test::blankYears;
 
 std::string fileOf(int s) { return stationFileName(kNet, s, ".txt"); }
 
@@ -77,9 +75,7 @@ void expectNoPeriod(const MonthlyArrays& a, const SynthNetwork& net, int s) {
 TEST(Elok3a, CompleteNetworkKeepsEveryYearAndFormsAnomalies) {
   test::TempDir dir;
   const SynthNetwork net = network(5, 40);
-  test::writeMonthlyFiles(net, kNet);
-  Read r(5, 40);
-  r.run(1950);
+  const Read r = readBack(net);
   const MonthlyArrays& a = r.a;
   ASSERT_EQ(a.K, 40);
   EXPECT_EQ(a.KY(0), 0);
@@ -113,9 +109,7 @@ TEST(Elok3a, SparseFirstAndLastYearsAreTrimmed) {
   SynthNetwork net = network(5, 40);
   for (int m = 3; m <= 12; ++m) net.observed(1, 1, m) = kMissing;   // 2 months in year 1
   for (int m = 1; m <= 10; ++m) net.observed(1, 40, m) = kMissing;  // 2 months in year 40
-  test::writeMonthlyFiles(net, kNet);
-  Read r(5, 40);
-  r.run(1950);
+  const Read r = readBack(net);
   const MonthlyArrays& a = r.a;
   ASSERT_EQ(a.K, 40);
   EXPECT_EQ(a.F1(1), 2);
@@ -140,9 +134,7 @@ TEST(Elok3a, MinusNinetyEightIsPresentButNotCountedTowardKeptYearsOrDataEnds) {
     net.observed(3, 5, m) = -98.0f;  // year 5: stations 1 and 2 qualify, 3 does not
     net.observed(4, 5, m) = kMissing;
   }
-  test::writeMonthlyFiles(net, kNet);
-  Read r(4, 30);
-  r.run(1950);
+  const Read r = readBack(net);
   const MonthlyArrays& a = r.a;
   ASSERT_EQ(a.K, 29);
   EXPECT_EQ(a.KY(4), 4);
@@ -167,9 +159,7 @@ TEST(Elok3a, NoKeptYearGivesNoPeriods) {
   for (int y = 1; y <= 20; ++y) {
     for (int m = 1; m <= 12; ++m) net.observed(3, y, m) = net.observed(4, y, m) = kMissing;
   }
-  test::writeMonthlyFiles(net, kNet);
-  Read r(4, 20);
-  r.run(1950);
+  const Read r = readBack(net);
   EXPECT_EQ(r.a.K, 0);
   EXPECT_EQ(r.a.KY(0), 0);
   EXPECT_EQ(r.a.KY(1), 20);
@@ -187,19 +177,19 @@ struct PeriodCase {
 TEST(Elok3a, PeriodLengthAndDensityRules) {
   // Station 1 with data in years 1..n only.
   auto onlyYears = [](int n) {
-    return [n](SynthNetwork& net) { blank(net, 1, n + 1, 30); };
+    return [n](SynthNetwork& net) { blankYears(net, 1, n + 1, 30); };
   };
   // Years 1..12 with 31 (or 30) months missing in the middle years, at most 3 per month.
   auto sparse12 = [](int extra) {
     return [extra](SynthNetwork& net) {
-      blank(net, 1, 13, 30);
-      blank(net, 1, 4, 5);
+      blankYears(net, 1, 13, 30);
+      blankYears(net, 1, 4, 5);
       for (int m = 1; m <= extra; ++m) net.observed(1, 6, m) = kMissing;
     };
   };
   auto februaries = [](int missingYears) {
     return [missingYears](SynthNetwork& net) {
-      blank(net, 1, 21, 30);
+      blankYears(net, 1, 21, 30);
       for (int y = 5; y < 5 + missingYears; ++y) net.observed(1, y, 2) = kMissing;
     };
   };
@@ -211,7 +201,7 @@ TEST(Elok3a, PeriodLengthAndDensityRules) {
       {"Februaries present 8 times", februaries(12), 1, 0},
       {"Februaries present 9 times", februaries(11), 1, 20},
       {"100 present months in 12 years", [](SynthNetwork& net) {
-         blank(net, 1, 13, 30);
+         blankYears(net, 1, 13, 30);
          for (int y = 1; y <= 12; ++y) {
            for (int m = 9; m <= 12; ++m) net.observed(1, y, m) = kMissing;
          }
@@ -224,9 +214,7 @@ TEST(Elok3a, PeriodLengthAndDensityRules) {
     test::TempDir dir;
     SynthNetwork net = network(5, 30);
     c.edit(net);
-    test::writeMonthlyFiles(net, kNet);
-    Read r(5, 30);
-    r.run(1950);
+    const Read r = readBack(net);
     ASSERT_EQ(r.a.K, 30);
     if (c.L1 == 0) {
       expectNoPeriod(r.a, net, 1);
@@ -309,9 +297,7 @@ TEST(Elok3a, MissingOrEmptyFileIsARunTimeErrorAndCreatesNothing) {
 TEST(Elok3a, FreeFormatRecordsMaySpanLinesAndUseCommasAndCarriageReturns) {
   test::TempDir dir;
   const SynthNetwork net = network(5, 15);
-  test::writeMonthlyFiles(net, kNet);
-  Read plain(5, 15);
-  plain.run(1950);
+  const Read plain = readBack(net);
 
   // Station 2 again, each year's 13 items over two CRLF lines with commas, extra items after
   // the 13th, and a trailing blank line; a short name line.

@@ -147,6 +147,45 @@ void synthDifferences(const Real3& xc, const Real3& xr, int ns,
   }
 }
 
+std::vector<SynthSection> twoOverlappingSections(int ns, int firstLast, int secondFirst,
+                                                 int last) {
+  std::vector<SynthSection> secs;
+  for (int s = 1; s <= ns; ++s) {
+    secs.push_back({s, 1, firstLast, {}});
+    std::vector<int> refs;
+    for (int j = 1; j <= ns; ++j)
+      if (j != s && j != (s % ns) + 1) refs.push_back(j);
+    secs.push_back({s, secondFirst, last, refs});
+  }
+  return secs;
+}
+
+SynthDiffSeries::SynthDiffSeries(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+    : ns(setup.ns),
+      ny(setup.ny),
+      NSEC({Dim{1, ns}}),
+      SF({Dim{1, ns}, Dim{1, kMaxSections}}),
+      SL({Dim{1, ns}, Dim{1, kMaxSections}}),
+      D({Dim{1, ns}, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}}),
+      Q({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}}, 2) {
+  const Real3 x = synthAnomalies(makeSynthNetwork(setup));
+  synthDifferences(x, x, ns, sections, NSEC, SF, SL, D);
+}
+
+std::vector<int> SynthDiffSeries::flagged(int s, int code) const {
+  std::vector<int> out;
+  for (int y = 1; y <= ny; ++y)
+    for (int m = 1; m <= 12; ++m)
+      if (Q(s, y, m) == code) out.push_back(monthPos(y, m));
+  return out;
+}
+
+std::vector<int> positionRange(int a, int b) {
+  std::vector<int> v;
+  for (int p = a; p <= b; ++p) v.push_back(p);
+  return v;
+}
+
 // syntheticKeptSpans, blankYears: kept years and station spans of a synthetic network, and
 // blanked years.
 namespace {

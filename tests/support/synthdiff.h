@@ -33,4 +33,27 @@ void synthDifferences(const Real3& xc, const Real3& xr, int ns,
                       const std::vector<SynthSection>& sections, Int1& nsec, Int2& sf,
                       Int2& sl, Real4& d);
 
+// Two sections per station s of ns: kept years 1..firstLast against all other stations,
+// then secondFirst..last against all but the next station (s % ns + 1).
+std::vector<SynthSection> twoOverlappingSections(int ns, int firstLast, int secondFirst,
+                                                 int last);
+
+// Difference series of a synthetic network for the filters and the secondary detection:
+// the given sections of the observed anomalies against the observed anomalies of their
+// references (run-wide shapes), and every month flagged 2.
+struct SynthDiffSeries {
+  SynthDiffSeries(const SynthSpec& setup, const std::vector<SynthSection>& sections);
+  // Month positions of station s whose flag is `code`, in time order.
+  std::vector<int> flagged(int s, int code) const;
+
+  int ns, ny;
+  Int1 NSEC;
+  Int2 SF, SL;
+  Real4 D;
+  Int3 Q;
+};
+
+// The month positions a..b.
+std::vector<int> positionRange(int a, int b);
+
 }  // namespace homog::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "support/support.h"
@@ -69,6 +70,60 @@ float truthAnomaly(const test::SynthNetwork& net, int s, int y, int m) {
   return net.truth(s, y, m) - sum / static_cast<float>(net.setup.ny);
 }
 
+// The run arrays of a synthetic network with every year kept and its anomalies in Xn.
+MonthlyArrays keptNetwork(const test::SynthNetwork& net) {
+  MonthlyArrays a(net.setup.ns, net.setup.ny);
+  allKept(a);
+  a.Xn = anomalies(net);
+  return a;
+}
+
+// First gap filling of the kept-axis anomalies X, every window the station period.
+void firstFilling(MonthlyArrays& a, Real3& X) {
+  const SeasonalTables tab = makeSeasonalTables();
+  intpt31(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X, a.X1, a.Q,
+          a.Qn, tab.B12, tab.SB);
+}
+
+void finalFilling(MonthlyArrays& a) {
+  const SeasonalTables tab = makeSeasonalTables();
+  intpt33(a.ns, a.ny, a.K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q,
+          a.Qn, a.T1, a.T2, tab.A12);
+}
+
+struct Estimate {
+  float value;
+  float truth;
+};
+
+// Station 1 of a 4-station network of 30 years (every year kept) with May of year 15
+// missing, filled by the first filling from station 2 alone, ranked with r2. Station 2 is
+// station 1 plus shift(y); its months are observed in the years where present(y) holds and
+// missing (flag 9) elsewhere. Stations 3 and 4 have no values.
+Estimate fillFromOneNeighbour(float r2, const std::function<float(int)>& shift,
+                              const std::function<bool(int)>& present) {
+  SynthSpec setup;
+  setup.ns = 4;
+  setup.ny = 30;
+  MonthlyArrays a = keptNetwork(makeSynthNetwork(setup));
+  for (int y = 1; y <= a.ny; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      a.Xn(2, y, m) = a.Xn(1, y, m) + shift(y);
+      a.Q(2, y, m) = present(y) ? 2 : 9;
+      a.Qn(2, y, m) = a.Q(2, y, m);
+      a.Q(3, y, m) = a.Q(4, y, m) = 9;
+    }
+  }
+  Real3 X = a.Xn;
+  const float truth = X(1, 15, 5);
+  X(1, 15, 5) = kMissing;
+  a.Xn(1, 15, 5) = kMissing;
+  a.Q(1, 15, 5) = 9;
+  rankNeighbours(a, 1, {r2});
+  firstFilling(a, X);
+  return {a.X1(1, 15, 5), truth};
+}
+
 // ---------------------------------------------------------------------------------------
 // First gap filling
 
@@ -79,9 +134,7 @@ TEST(FirstGapFilling, FillsFromCorrelatedNeighboursAndRecomputesComponents) {
   setup.localSd = 0.05f;
   setup.seed = 777;
   const test::SynthNetwork net = makeSynthNetwork(setup);
-  MonthlyArrays a(setup.ns, setup.ny);
-  allKept(a);
-  a.Xn = anomalies(net);
+  MonthlyArrays a = keptNetwork(net);
   Real3 X = a.Xn;
   for (int s = 1; s <= a.ns; ++s) rankNeighbours(a, s, std::vector<float>(7, 0.85f));
   // Station 3: July of year 15 missing, March of year 15 a short-term inhomogeneity month,
@@ -93,10 +146,8 @@ TEST(FirstGapFilling, FillsFromCorrelatedNeighboursAndRecomputesComponents) {
   a.Q(3, 15, 3) = 6;
   a.F1(3) = 3;
   a.Qn(3, 2, 1) = 0;
-  const SeasonalTables tab = makeSeasonalTables();
 
-  intpt31(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X, a.X1, a.Q, a.Qn,
-          tab.B12, tab.SB);
+  firstFilling(a, X);
 
   const float july = a.X1(3, 15, 7);
   EXPECT_NEAR(july, truthAnomaly(net, 3, 15, 7), 0.25f);
@@ -107,6 +158,7 @@ TEST(FirstGapFilling, FillsFromCorrelatedNeighboursAndRecomputesComponents) {
   EXPECT_EQ(a.Qn(3, 15, 7), 9);
   EXPECT_EQ(a.Qn(3, 15, 3), 6);
 
+  const SeasonalTables tab = makeSeasonalTables();
   float sum = 0.0f, sw = 0.0f;
   for (int m = 1; m <= 12; ++m) {
     sum = sum + a.X1(3, 15, m);
@@ -137,32 +189,9 @@ TEST(FirstGapFilling, TierFourWeightAndDivisorFloor) {
     float factor;  // estimate / truth: weight over the divisor
   };
   for (const Case c : {Case{0.5f, 0.25f / 0.4f}, Case{0.9f, 1.0f}, Case{0.02f, 0.0f}}) {
-    SynthSpec setup;
-    setup.ns = 4;
-    setup.ny = 30;
-    const test::SynthNetwork net = makeSynthNetwork(setup);
-    MonthlyArrays a(setup.ns, setup.ny);
-    allKept(a);
-    a.Xn = anomalies(net);
-    for (int y = 1; y <= a.ny; ++y) {
-      for (int m = 1; m <= 12; ++m) {
-        a.Xn(2, y, m) = a.Xn(1, y, m) + 1.5f;
-        const bool shared = y == 15 || y <= 3;
-        a.Q(2, y, m) = shared ? 2 : 9;
-        a.Qn(2, y, m) = a.Q(2, y, m);
-        a.Q(3, y, m) = a.Q(4, y, m) = 9;
-      }
-    }
-    Real3 X = a.Xn;
-    const float truth = X(1, 15, 5);
-    X(1, 15, 5) = kMissing;
-    a.Xn(1, 15, 5) = kMissing;
-    a.Q(1, 15, 5) = 9;
-    rankNeighbours(a, 1, {c.r2});
-    const SeasonalTables tab = makeSeasonalTables();
-    intpt31(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X, a.X1, a.Q, a.Qn,
-            tab.B12, tab.SB);
-    EXPECT_NEAR(a.X1(1, 15, 5), c.factor * truth, 1e-4f) << "r2 " << c.r2;
+    const Estimate e = fillFromOneNeighbour(
+        c.r2, [](int) { return 1.5f; }, [](int y) { return y == 15 || y <= 3; });
+    EXPECT_NEAR(e.value, c.factor * e.truth, 1e-4f) << "r2 " << c.r2;
   }
 }
 
@@ -171,28 +200,9 @@ TEST(FirstGapFilling, TierFourWeightAndDivisorFloor) {
 // Its shift against the candidate is 1 in years 13..17 and 3 elsewhere, so the estimate
 // is off by 1 - (59 + 3 x 60) / 119.
 TEST(FirstGapFilling, OffsetOfTheYearsCountedAtAdmission) {
-  SynthSpec setup;
-  setup.ns = 4;
-  setup.ny = 30;
-  const test::SynthNetwork net = makeSynthNetwork(setup);
-  MonthlyArrays a(setup.ns, setup.ny);
-  allKept(a);
-  a.Xn = anomalies(net);
-  for (int y = 1; y <= a.ny; ++y) {
-    for (int m = 1; m <= 12; ++m) {
-      a.Xn(2, y, m) = a.Xn(1, y, m) + (y >= 13 && y <= 17 ? 1.0f : 3.0f);
-      a.Q(3, y, m) = a.Q(4, y, m) = 9;
-    }
-  }
-  Real3 X = a.Xn;
-  const float truth = X(1, 15, 5);
-  X(1, 15, 5) = kMissing;
-  a.Q(1, 15, 5) = 9;
-  rankNeighbours(a, 1, {0.9f});
-  const SeasonalTables tab = makeSeasonalTables();
-  intpt31(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X, a.X1, a.Q, a.Qn,
-          tab.B12, tab.SB);
-  EXPECT_NEAR(a.X1(1, 15, 5) - truth, 1.0f - 239.0f / 119.0f, 1e-3f);
+  const Estimate e = fillFromOneNeighbour(
+      0.9f, [](int y) { return y >= 13 && y <= 17 ? 1.0f : 3.0f; }, [](int) { return true; });
+  EXPECT_NEAR(e.value - e.truth, 1.0f - 239.0f / 119.0f, 1e-3f);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -204,9 +214,8 @@ TEST(PrehomGapFilling, WritesEachArrayByFlagAndLeavesYearsOutsideTheSpan) {
   setup.ny = 30;
   setup.localSd = 0.05f;
   const test::SynthNetwork net = makeSynthNetwork(setup);
-  MonthlyArrays a(setup.ns, setup.ny);
-  allKept(a);
-  Real3 XR = anomalies(net);
+  MonthlyArrays a = keptNetwork(net);
+  Real3 XR = a.Xn;
   Real3 XC = XR;
   Real3 XO, XF;
   XO = XR;
@@ -288,9 +297,7 @@ TEST(FinalGapFilling, SupportClasses) {
     setup.ny = 40;
     setup.localSd = 0.05f;
     const test::SynthNetwork net = makeSynthNetwork(setup);
-    MonthlyArrays a(setup.ns, setup.ny);
-    allKept(a);
-    a.Xn = anomalies(net);
+    MonthlyArrays a = keptNetwork(net);
     a.X3 = a.Xn;  // kept axis = network axis here
     a.X4 = a.Xn;
     a.Xh = a.Xn;
@@ -306,14 +313,13 @@ TEST(FinalGapFilling, SupportClasses) {
     a.Q(1, c.year, 7) = 9;
     a.T1.fill(0.2f);
     a.T2.fill(1.0f);
-    const SeasonalTables tab = makeSeasonalTables();
 
-    intpt33(a.ns, a.ny, a.K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q,
-            a.Qn, a.T1, a.T2, tab.A12);
+    finalFilling(a);
 
     EXPECT_EQ(a.Qn(1, c.year, 7), c.expected);
     const float v = a.Xn(1, c.year, 7);
     EXPECT_EQ(a.X3(1, c.year, 7), v);
+    const SeasonalTables tab = makeSeasonalTables();
     const float off = 0.2f + tab.A12(7) * 1.0f;
     if (c.expected == 8) {
       EXPECT_EQ(v, 0.0f - 0.2f - tab.A12(7) * 1.0f);
@@ -334,12 +340,10 @@ TEST(FinalGapFilling, TermPositionsDroppedYearsAndObservedCodes) {
   setup.ny = 40;
   setup.localSd = 0.05f;
   const test::SynthNetwork net = makeSynthNetwork(setup);
-  MonthlyArrays a(setup.ns, setup.ny);
-  allKept(a);
+  MonthlyArrays a = keptNetwork(net);
   a.K = 38;
   for (int k = 1; k <= a.K; ++k) a.KY(k) = k < 20 ? k : k + 1;
-  Real3 xn = anomalies(net);
-  a.Xn = xn;
+  const Real3 xn = a.Xn;
   for (int s = 1; s <= a.ns; ++s) {
     a.L1(s) = a.cL1(s) = a.K;
     a.L1n(s) = 39;
@@ -363,10 +367,9 @@ TEST(FinalGapFilling, TermPositionsDroppedYearsAndObservedCodes) {
   a.Q(1, 12, 2) = 8;                                 // single outlier inside
   const float x3 = a.X3(1, 10, 8);
   a.T2.fill(1.0f);
-  const SeasonalTables tab = makeSeasonalTables();
 
-  intpt33(a.ns, a.ny, a.K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q, a.Qn,
-          a.T1, a.T2, tab.A12);
+  finalFilling(a);
+  const SeasonalTables tab = makeSeasonalTables();
 
   // Kept index 20 (network year 21), January; kept index 38, December; each with the
   // seasonal shape of its own month.
@@ -403,9 +406,7 @@ TEST(FinalGapFilling, NoKeptYearLeavesEverythingAsItIs) {
   }
   a.Qn.fill(9);
   a.Xn.fill(-999.9f);
-  const SeasonalTables tab = makeSeasonalTables();
-  intpt33(a.ns, a.ny, a.K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q, a.Qn,
-          a.T1, a.T2, tab.A12);
+  finalFilling(a);
   for (int s = 1; s <= a.ns; ++s) {
     for (int y = 1; y <= a.ny; ++y) {
       for (int m = 1; m <= 12; ++m) {

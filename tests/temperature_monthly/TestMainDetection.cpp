@@ -14,10 +14,7 @@ constexpr int kNs = 8;
 constexpr int kNy = 60;
 
 TEST(Homogf3, DetectsReconcilesAndDatesEveryStation) {
-  test::SynthSpec sp;
-  sp.ns = kNs;
-  sp.ny = kNy;
-  sp.seed = 11;
+  test::SynthSpec sp = test::synthSpec(kNs, kNy, 11);
   sp.breaks = {
       {2, 21, 3, 1.0f, 0.0f},   // annual step after March of year 21
       {5, 45, 5, 0.0f, 2.0f},   // seasonal step after May of year 45
@@ -29,14 +26,7 @@ TEST(Homogf3, DetectsReconcilesAndDatesEveryStation) {
   const Real3 hom = test::synthAnomalies(net, true);
 
   // Sections: years 1..35 against all other stations, 25..60 against all but one.
-  std::vector<test::SynthSection> secs;
-  for (int s = 1; s <= kNs; ++s) {
-    secs.push_back({s, 1, 35, {}});
-    std::vector<int> refs;
-    for (int j = 1; j <= kNs; ++j)
-      if (j != s && j != (s % kNs) + 1) refs.push_back(j);
-    secs.push_back({s, 25, 60, refs});
-  }
+  const std::vector<test::SynthSection> secs = test::twoOverlappingSections(kNs, 35, 25, kNy);
 
   MonthlyArrays a(kNs, kNy);
   a.K = kNy;

@@ -36,6 +36,17 @@ std::string dialogue(const SynthSpec& setup, const std::string& name) {
   return d.str();
 }
 
+// Writes the network's station files and the example significance table into the current
+// directory, then runs TALVEN3a with the given dialogue; returns its exit status.
+int runTalven3a(const test::SynthNetwork& net, const std::string& name, const std::string& dialogue) {
+  test::writeMonthlyFiles(net, name);
+  test::writeExampleAttab();
+  return test::runBuilt("TALVEN3a", dialogue);
+}
+
+const std::string kNoCoherence =
+    "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n";
+
 // Homogenized values of a result file: (year index 1..ny, month) of station s.
 Real2 readSeries(const std::string& file, int ny) {
   Real2 v = Real2::ones(ny, 12);
@@ -62,9 +73,7 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
   test::TempDir dir;
   const SynthSpec setup = brokenNetwork();
   const auto net = test::makeSynthNetwork(setup);
-  test::writeMonthlyFiles(net, "SYNTH");
-  test::writeExampleAttab();
-  ASSERT_EQ(test::runBuilt("TALVEN3a", dialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
+  ASSERT_EQ(runTalven3a(net, "SYNTH", dialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
   EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n SYNTH homogenisation has been completed.\n"));
 
   for (const char* letter : {"s", "t", "h", "j", "m", "b", "f"}) {
@@ -115,22 +124,14 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
 
 TEST(Talven3aRun, NetworkWithoutCoherence) {
   test::TempDir dir;
-  SynthSpec setup;
-  setup.ns = 5;
-  setup.ny = 60;
-  setup.firstYear = 1901;
-  setup.seed = 5;
-  auto net = test::makeSynthNetwork(setup);
+  auto net = test::makeSynthNetwork(test::synthSpec(5, 60, 5, 1901));
   // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
   for (int s = 1; s <= 5; ++s)
     for (int y = 1; y <= 60; ++y)
       for (int m = 1; m <= 12; ++m)
         if ((s <= 2) != (y <= 30)) net.observed(s, y, m) = kMissing;
-  test::writeMonthlyFiles(net, "NOCOH");
-  test::writeExampleAttab();
-  ASSERT_EQ(test::runBuilt("TALVEN3a", "NOCOH\n5\n1901\n60\nY\nY\nY\n"), 0) << test::readFile("Error message.txt");
-  EXPECT_EQ(test::readFile("Control message.txt"),
-            "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n");
+  ASSERT_EQ(runTalven3a(net, "NOCOH", "NOCOH\n5\n1901\n60\nY\nY\nY\n"), 0) << test::readFile("Error message.txt");
+  EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
   const auto brk = test::splitLines(test::readFile("NOCOHbrk.txt"));
   ASSERT_FALSE(brk.empty());
   EXPECT_NE(brk[0].find("  -1  "), std::string::npos) << brk[0];
@@ -141,20 +142,13 @@ TEST(Talven3aRun, NetworkWithoutCoherence) {
 // no station period, no coherent period; the result files are still written.
 TEST(Talven3aRun, NetworkWithoutKeptYears) {
   test::TempDir dir;
-  SynthSpec setup;
-  setup.ns = 4;
-  setup.ny = 20;
-  setup.seed = 9;
-  auto net = test::makeSynthNetwork(setup);
+  auto net = test::makeSynthNetwork(test::synthSpec(4, 20, 9));
   for (int s = 1; s <= 4; ++s)
     for (int y = 1; y <= 20; ++y)
       for (int m = 9; m <= 12; ++m) net.observed(s, y, m) = kMissing;
-  test::writeMonthlyFiles(net, "KZERO");
-  test::writeExampleAttab();
-  ASSERT_EQ(test::runBuilt("TALVEN3a", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
+  ASSERT_EQ(runTalven3a(net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
       << test::readFile("Error message.txt") << test::readFile(".stderr");
-  EXPECT_EQ(test::readFile("Control message.txt"),
-            "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n");
+  EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
   const auto brk = test::splitLines(test::readFile("KZERObrk.txt"));
   ASSERT_FALSE(brk.empty());
   EXPECT_EQ(brk[0].substr(0, 29), "  1     0-   0     0-   0  -1");
