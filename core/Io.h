@@ -130,19 +130,17 @@ struct RunTimeError : std::exception {
 class OutFile {
  public:
   OutFile(const std::string& path, Record onError);
+  ~OutFile();
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
   void put(const std::string& record);  // one record (line end added)
   void close();
   void setError(Record onError) { onError_ = std::move(onError); }
 
  private:
+  void fail();
   std::FILE* f_ = nullptr;
   Record onError_;
-  void fail();
-
- public:
-  ~OutFile();
-  OutFile(const OutFile&) = delete;
-  OutFile& operator=(const OutFile&) = delete;
 };
 
 // Ends the run with one record in "Error message.txt".

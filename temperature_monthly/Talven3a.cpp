@@ -48,10 +48,13 @@ void resultSizes(MonthlyArrays& a) {
     for (int j = a.CNT(s); j >= 1; --j) {
       if (std::fabs(a.R1(s, j)) < 0.0001f && std::fabs(a.R2b(s, j)) < 0.0001f) {
         for (int i = j; i < n; ++i) {
-          a.PY(s, i) = a.PY(s, i + 1);
-          a.PM(s, i) = a.PM(s, i + 1);
           a.R1(s, i) = a.R1(s, i + 1);
           a.R2b(s, i) = a.R2b(s, i + 1);
+        }
+        // The year and month lists move up with their list end (entry n + 1).
+        for (int i = j; i <= n; ++i) {
+          a.PY(s, i) = a.PY(s, i + 1);
+          a.PM(s, i) = a.PM(s, i + 1);
         }
         --n;
       }
