@@ -37,13 +37,6 @@ struct MethodParams {
   int simultaneityWindow = 2;
 };
 
-// ---- dialogue and significance table ----
-
-// Console dialogue: prompts on out, answers from in; fills the run settings.
-RunSettings dialog(ListReader& in, std::ostream& out);
-// Reads the 200 entries of "attab.dat" (a fatal stop on a read error, at an early end or
-// when the file is missing).
-SignificanceTable readAttab(const std::string& path = "attab.dat");
 // ---- preparation and pre-homogenization ----
 
 // Preparation stage: station files, kept years, periods, tables, sections, filters and the
@@ -83,100 +76,6 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
 int talven3a();
 
 // ---- gap filling ----
-
-// Neighbour scheme shared by the gap fillings. For one station-year the ranked neighbours
-// (while r^2 >= 0.01) are tried in overlap windows of increasing width; a neighbour joins
-// the tier of the first window in which it shares enough values with the candidate, with
-// the offset of those values. A month is then estimated from the offset-corrected values of
-// the tier entries, tier by tier, until the support sum (weights plus increments) reaches
-// the tier's limit; past the last limit (the weak case) the divisor is at least a floor.
-
-// One overlap window: window i of the list gives tier i, with weight factor x r^2.
-struct GapWindow {
-  int R = 0;
-  float weight = 1.0f;
-};
-// Common-value counts for admission: tier 1 after any step of any window with more than
-// `tier1Above`; the tier of any later window after a step with at least `atLeast`; tier 1
-// when the first window is complete with at least `atLeast`.
-struct GapAdmission {
-  int tier1Above = 99;
-  int atLeast = 30;
-};
-// Common values of one neighbour in one window: count and two sums (the difference sum of
-// the temperature fillings in a; b is free for schemes that keep two sums).
-struct GapCommon {
-  int c = 0;
-  float a = 0.0f;
-  float b = 0.0f;
-};
-// Tier entry: neighbour, weight, the window sums divided by the count.
-struct GapEntry {
-  int n = 0;
-  float w = 0.0f;
-  float a = 0.0f;
-  float b = 0.0f;
-};
-struct GapTiers {
-  std::vector<GapEntry> tier[5];  // tiers 1..4, entries in the order they joined
-  void clear() {
-    for (auto& t : tier) t.clear();
-  }
-};
-// Adds step v (lower year, then upper year) of window R for neighbour n to acc.
-using GapStep = std::function<void(int n, int R, int v, GapCommon& acc)>;
-
-// Builds the tiers of station s: ranks 1..NS of IDX/R2s, the windows in order.
-void gapTiers(int s, int NS, const Int2& IDX, const Real2& R2s, const std::vector<GapWindow>& windows,
-              const GapAdmission& adm, const GapStep& step, GapTiers& tiers);
-
-// Estimate rules per tier t = 1..nTiers.
-struct GapTierRule {
-  float inc = 0.0f;        // support increment of an inside neighbour
-  float outFactor = 1.0f;  // weight factor of an outside neighbour
-  float outInc = 0.0f;     // support increment of an outside neighbour
-  float limit = 0.0f;      // the next tier (or the weak case) only while W + S < limit
-};
-struct GapRules {
-  int nTiers = 0;
-  GapTierRule tier[5];  // 1..nTiers
-  float floor = 0.4f;   // divisor floor of the weak case
-};
-// How a tier entry takes part in the estimate of the month being filled.
-enum class GapUse { None, Inside, Outside };
-// Sums of one estimate: E weighted values, W weights, S support, D the divisor (W, or the
-// floor in the weak case); stage = tier after which the support reached its limit, or
-// nTiers + 1 in the weak case.
-struct GapSums {
-  float E = 0.0f, W = 0.0f, S = 0.0f, D = 0.0f;
-  int stage = 0;
-};
-// use(n): None (neighbour value unusable), Inside or Outside. term(e, w): contribution of
-// entry e with effective weight w (w x offset-corrected neighbour value). Outside entries
-// count in the tiers when outsideInTiers; otherwise, in the weak case and when outsideStep,
-// the outside entries of every tier are added after the last tier. Entries contribute only
-// with a tier weight above 0.01.
-GapSums gapEstimate(const GapTiers& tiers, const GapRules& rules, bool outsideInTiers, bool outsideStep,
-                    const std::function<GapUse(int n)>& use,
-                    const std::function<float(const GapEntry& e, float w)>& term);
-
-// The constants of one gap filling: its windows, admission counts and estimate rules.
-struct GapScheme {
-  std::vector<GapWindow> windows;
-  GapAdmission adm;
-  GapRules rules;
-};
-// Estimates the months m = 1..12 of one station-year for which fill() holds (gapEstimate on
-// the tiers of station s, built at the first of them) and hands each estimate to store. m is
-// the loop month that fill, use, term and store read.
-void gapFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapScheme& scheme, const GapStep& step,
-                 bool outsideInTiers, bool outsideStep, int& m, const std::function<bool()>& fill,
-                 const std::function<GapUse(int n)>& use,
-                 const std::function<float(const GapEntry& e, float w)>& term,
-                 const std::function<void(const GapSums& g)>& store, GapTiers& tiers);
-// Slot 13 of X(s, k, .) = mean of slots 1..12; when seasonal, slot 14 = sum of B(c) x slot c
-// over SB.
-void yearComponents(Real3& X, int s, int k, const Real1& B, float SB, bool seasonal);
 
 // First gap filling (before and after the filters of the preparation). seasonal = false is
 // the one-component form: B and SB are not read and slot 14 of XF stays -999.9.

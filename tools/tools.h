@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Array.h"
-#include "core/Io.h"
-#include "core/Rundata.h"
+#include "core/rundata/Array.h"
+#include "core/records/records.h"
+#include "core/rundata/rundata.h"
 
 namespace homog {
 

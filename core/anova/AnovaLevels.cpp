@@ -1,0 +1,113 @@
+// anovaLevels: segment levels of the network ANOVA model, relative to each station's last
+// segment; AnovaDesign::reset and AnovaDesign::addSegment build the design it solves.
+//   design  in   stations, time units, block boundaries, observed units per station,
+//                segment table and segment map (see core.h)
+//   obs     in   observation of station s in unit u, read where s is observed
+//   level   out  level(g), g = 1..S: level of segment g minus the level of its station's
+//                last segment
+// Normal equations, C block effects (unknowns 1..C) and S levels (C + 1..C + S):
+// - time-effect rows: the units are walked in order with a running observation count; each
+//   observed station adds 1 to (b, C + g) and its value to right-hand side b (b the block
+//   of the unit, g the station's segment there); at a block's closing unit (b, b) is set to
+//   the count of the block's observations and the count restarts;
+// - segment rows: (C + g, C + g) = number of units of g, right-hand side C + g the sum of
+//   its observations in unit order, (C + g, b) raised by 1 for each of its units.
+// The equations fix the unknowns up to one constant (added to every effect, subtracted from
+// every level); linsys returns one solution and the relative levels remove the constant.
+// The matrix is sized by the call's own number of unknowns, C + S.
+#include <cstddef>
+#include <vector>
+
+#include "core/anova/anova.h"
+#include "core/statistics/statistics.h"
+
+namespace homog {
+
+void AnovaDesign::reset(int nstations, int nunits) {
+  ns = nstations;
+  units = nunits;
+  boundary = Int1({Dim{0, nunits}});
+  boundary(0) = 1;
+  first = Int1({Dim{1, nstations}}, 1);
+  last = Int1({Dim{1, nstations}}, 0);
+  seg = Int2({Dim{1, nstations}, Dim{1, nunits}});
+  segments.clear();
+}
+
+int AnovaDesign::addSegment(int s, int firstUnit, int lastUnit) {
+  segments.push_back(AnovaSegment{s, firstUnit, lastUnit});
+  const int g = static_cast<int>(segments.size());
+  for (int u = firstUnit; u <= lastUnit; ++u) seg(s, u) = g;
+  boundary(firstUnit - 1) = 1;
+  boundary(lastUnit) = 1;
+  return g;
+}
+
+void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
+  const int U = d.units;
+  const int S = static_cast<int>(d.segments.size());
+
+  // Time blocks: a unit belongs to the block of the unit before it, plus one after a
+  // boundary. The last unit of the period always closes its block, so C is the number of
+  // blocks (the last unit is a boundary whenever a station's period ends with the period).
+  Int1 block({Dim{0, U}});
+  for (int u = 1; u <= U; ++u) block(u) = block(u - 1) + (d.boundary(u - 1) != 0 ? 1 : 0);
+  const int C = U >= 1 ? block(U) : 0;
+  const int n = C + S;
+  level = Real1({Dim{1, S}});
+  if (n == 0) return;
+
+  std::vector<float> A(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0f);
+  std::vector<float> rhs(static_cast<std::size_t>(n), 0.0f);
+  std::vector<float> sol(static_cast<std::size_t>(n), 0.0f);
+  auto a = [&](int i, int j) -> float& {
+    return A[static_cast<std::size_t>(i - 1) +
+             static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n)];
+  };
+  auto r = [&](int i) -> float& { return rhs[static_cast<std::size_t>(i - 1)]; };
+
+  // Time-effect equations.
+  int count = 0;
+  for (int u = 1; u <= U; ++u) {
+    const int b = block(u);
+    for (int s = 1; s <= d.ns; ++s) {
+      if (u < d.first(s) || u > d.last(s)) continue;
+      ++count;
+      a(b, C + d.seg(s, u)) += 1.0f;
+      r(b) += obs(s, u);
+    }
+    if (d.boundary(u) != 0 || u == U) {
+      a(b, b) = static_cast<float>(count);
+      count = 0;
+    }
+  }
+
+  // Segment equations.
+  for (int g = 1; g <= S; ++g) {
+    const AnovaSegment& sg = d.segments[static_cast<std::size_t>(g - 1)];
+    a(C + g, C + g) = static_cast<float>(sg.last - sg.first + 1);
+    r(C + g) = 0.0f;
+    for (int u = sg.first; u <= sg.last; ++u) {
+      a(C + g, block(u)) += 1.0f;
+      r(C + g) += obs(sg.station, u);
+    }
+  }
+
+  linsys(sol.data(), A.data(), rhs.data(), n);
+  for (int g = 1; g <= S; ++g) level(g) = sol[static_cast<std::size_t>(C + g - 1)];
+
+  // Relative levels: each station's last segment (ending at its last observed unit) is
+  // subtracted from the station's segments in increasing order, itself last.
+  int firstOfStation = 1;
+  for (int g = 1; g <= S; ++g) {
+    const AnovaSegment& sg = d.segments[static_cast<std::size_t>(g - 1)];
+    if (g > 1 && d.segments[static_cast<std::size_t>(g - 2)].station != sg.station) {
+      firstOfStation = g;
+    }
+    if (sg.last != d.last(sg.station)) continue;
+    const float ref = level(g);
+    for (int h = firstOfStation; h <= g; ++h) level(h) = level(h) - ref;
+  }
+}
+
+}  // namespace homog

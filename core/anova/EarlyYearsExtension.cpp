@@ -1,0 +1,49 @@
+// earlyYearsExtension: carries a station's monthly correction term back into the kept years
+// before its homogenized period.
+//   term      in-out  correction term (station, kept year, month); read over cF1..cL1,
+//                     written over kept years fromYear..cF1 - 1
+//   s         in      station
+//   cF1, cL1  in      homogenized period of the station
+//   fromYear  in      earliest kept year that receives the extension (1, or the start of
+//                     the station period)
+//   returns   true when the term was extended
+// Q = term of January of cF1; nothing is done when |Q| < 0.1. R = the mean of the 360 terms
+// of kept years cF1..cF1 + 29 (summed years outer, months inner) when cL1 - cF1 > 28, else
+// 0, and 0 when its sign differs from that of Q (the sign of 0 counts as positive).
+// V = sign(R) min(|Q|, |R|). Blend entry i = 1..36 is Q when |Q| <= |V|, else
+// (Q i) / 36 + V (1 - i / 36). Kept years up to cF1 - 4 get V; month m of kept year
+// y = cF1 - 3..cF1 - 1 gets entry 12 (y - cF1 + 3) + m, so December before cF1 gets Q.
+#include <cmath>
+
+#include "core/anova/anova.h"
+
+namespace homog {
+
+bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear) {
+  const float Q = term(s, cF1, 1);
+  if (std::fabs(Q) < 0.1f) return false;
+  float R = 0.0f;
+  if (cL1 - cF1 > 28) {
+    float sum = 0.0f;
+    for (int y = cF1; y <= cF1 + 29; ++y) {
+      for (int m = 1; m <= 12; ++m) sum += term(s, y, m);
+    }
+    R = sum / 360.0f;
+    if ((R >= 0.0f) != (Q >= 0.0f)) R = 0.0f;
+  }
+  const float V = R == 0.0f ? 0.0f : std::copysign(std::fmin(std::fabs(Q), std::fabs(R)), R);
+  float blend[37];
+  for (int i = 1; i <= 36; ++i) {
+    const float fi = static_cast<float>(i);
+    blend[i] = std::fabs(Q) <= std::fabs(V) ? Q : Q * fi / 36.0f + V * (1.0f - fi / 36.0f);
+  }
+  for (int y = fromYear; y <= cF1 - 4; ++y) {
+    for (int m = 1; m <= 12; ++m) term(s, y, m) = V;
+  }
+  for (int y = (fromYear > cF1 - 3 ? fromYear : cF1 - 3); y <= cF1 - 1; ++y) {
+    for (int m = 1; m <= 12; ++m) term(s, y, m) = blend[12 * (y - cF1 + 3) + m];
+  }
+  return true;
+}
+
+}  // namespace homog

@@ -1,0 +1,81 @@
+// Network ANOVA: the one normal-equation assembly and the yearly pre-homogenization model.
+// One routine per source file in this folder, named after it with a capital initial;
+// arrays follow the index conventions of core/rundata/Array.h (first index the station).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/rundata/Array.h"
+#include "core/records/records.h"
+#include "core/rundata/rundata.h"
+
+namespace homog {
+
+// The network ANOVA model that every ANOVA of the system fits: observation c(s, u) of station
+// s in time unit u = common time effect of the time block holding u + level of the
+// homogeneous segment of s holding u. Time units 1..U cover the coherent period (years,
+// months or days); a block runs from the unit after a boundary unit to the next boundary
+// unit, unit 0 being the preset boundary before the period (marking every unit gives one
+// effect per unit). Unknowns: the C block effects, then the S segment levels.
+struct AnovaSegment {
+  int station = 0;
+  int first = 0;  // first and last unit of the segment, inclusive
+  int last = 0;
+};
+struct AnovaDesign {
+  int ns = 0;
+  int units = 0;
+  Int1 boundary;     // 0..U: 1 at a unit that closes a block
+  Int1 first, last;  // per station 1..ns: the units in which it is observed (last < first: none)
+  Int2 seg;          // (station, unit): number of the segment holding the unit, 0 outside
+  std::vector<AnovaSegment> segments;  // segment g at index g - 1, stations in order
+
+  // Empty design of ns stations on units 1..U (only unit 0 marked, no station observed).
+  void reset(int nstations, int nunits);
+  // Appends segment g of station s over units first..last (all of them mapped to g) and
+  // marks first - 1 and last as boundaries; returns g.
+  int addSegment(int s, int firstUnit, int lastUnit);
+};
+// Assembles and solves the normal equations of the design for the observations
+// obs(station, unit) and returns in level(1..S) every segment's level relative to the last
+// segment of its station (the one ending at the station's last observed unit), which is 0.
+void anovaLevels(const AnovaDesign& design, const Real2& obs, Real1& level);
+
+// Month-precise design on units (y - PF) * 12 + m of the coherent period PF..PL from the
+// break year and month lists (segment j of a station runs from the month after entry j - 1
+// to entry j); stations with a break count of 0 or more take part over cF1..cL1.
+void anovaMonthDesign(int NS, int PF, int PL, const Int1& count, const Int1& cF1,
+                      const Int1& cL1, const Int2& PY, const Int2& PM, AnovaDesign& design);
+
+// Centred seasonal index of months 1..12 of kept years cF1..cL1 of every station with a
+// homogenized period, from months 1..12 of X: the 13-month window of summer-minus-winter
+// weighted values (end months half weight) over the divisor; the first and last half-years
+// take the nearest computed value. idx is (station, kept year, month).
+void centredSeasonalIndex(int NS, const Int1& cF1, const Int1& cL1, const Real3& X,
+                          const Real1& B, float divisor, Real3& idx);
+
+// Early-years extension of a station's monthly correction term into the kept years
+// fromYear..cF1 - 1 (term(s, y, m)): nothing when the January term Q of cF1 is below 0.1 in
+// magnitude (returns false); otherwise the value V (the 30-year mean of the term when the
+// period spans at least 30 kept years and has the sign of Q, bounded by |Q|; else 0) before
+// cF1 - 3 and a 36-month blend from V to Q in the three years before cF1 (returns true).
+bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear);
+
+// Yearly model of the pre-homogenization on one slot of X (13 the annual component, 14 the
+// seasonal component, or a calendar month): adjustment adj(s, y) of every station and kept
+// year 1..NY that brings each segment of the detection year list to the level of the
+// station's last segment, with the early-years extension back to first0. List ends are used
+// as they arrive.
+void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
+                 const Int1& cL1, const Int1& count, const Int2& years, const Real3& X,
+                 Real2& adj, int slot);
+// Annual adjustment of a leave-one-out sub-network from slot 13.
+void anova1ev(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
+              const Int1& cL1, const Int1& count, const Int2& years, const Real3& X, Real2& adj);
+// Seasonal adjustment from slot 14; first rewrites the list ends of years (cF1 - 1, cL1)
+// when the coherent period spans at least 10 kept years.
+void anova2ev(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
+              const Int1& cL1, const Int1& count, Int2& years, const Real3& X, Real2& adj);
+
+}  // namespace homog

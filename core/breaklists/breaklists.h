@@ -1,0 +1,57 @@
+// Break lists: merge, network thinning, reduction and removal of insignificant breaks.
+// One routine per source file in this folder, named after it with a capital initial;
+// arrays follow the index conventions of core/rundata/Array.h (first index the station).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/rundata/Array.h"
+#include "core/records/records.h"
+#include "core/rundata/rundata.h"
+
+namespace homog {
+
+// Break lists (station first): counts (NS), month positions (NS, 0:120) with the list ends at
+// entry 0 and count + 1, per-break sizes, sections and classes (NS, 1:120); candidate lists
+// (NS, 1:180); detection year lists (NS, 0:70) with per-break arrays (NS, 1:70). A count of -1
+// marks a station without homogenized period.
+
+// Merges the candidate breaks of every station into its break list, sorted by month position;
+// of two entries closer than m months the higher class (then the smaller size) goes. Writes
+// the list ends; more than 119 breaks at a station is fatal. Counts and classes may be passed
+// as the same array for before and after the merge.
+void noredin(int ns, int K, const Int1& cF1, const Int1& cL1, const Int1& candCnt,
+             const Int1& cntBefore, Int1& cntAfter, const Int2& candPos, Int2& pos,
+             const Real2& candSize, Real2& size, const Int2& candSec, Int2& sec,
+             const Int2& candCls, const Int2& clsBefore, Int2& clsAfter, int m);
+
+// Thins the breaks that at least half of the active stations (less 0.1) show within w months
+// of one another (class 2 first, then 1, then 0; smallest break weight first), then converts
+// entries 1..count + 1 into break years and months (entry 0 is left to the caller).
+// Fatal when no break can be removed or the network holds 7200 list entries.
+void noredun(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt, Int2& pos,
+             Int2& py, Int2& pm, Real2& size, Int2& sec, Int2& cls, int w);
+// The same thinning and conversion for a list without sections and classes (every break of
+// one class), as the second-pass break merge of the one-component programs uses it.
+void noredun(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt, Int2& pos,
+             Int2& py, Int2& pm, Real2& size, int w);
+
+// Reduces the pre-detected breaks of a sub-network (one component): removes per station the
+// least significant break while its significance value is at or below the threshold, then
+// thins breaks shared year by year. The input list stays unchanged; the output list gets
+// the count and positions (positions only for stations with a clipped period). Passing the
+// input count and positions as the output reduces the list in place.
+void noreduy2(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, const Int1& cntIn,
+              const Int2& posIn, const Real2& size, const Int2& sec, const Real2& sd,
+              Int1& cntOut, Int2& posOut, float threshold, const SignificanceTable& att);
+
+// Removes the breaks judged insignificant (keep flag 0): of a run of consecutive insignificant
+// breaks only the least significant goes. Keep flag count + 1 must hold 1.
+void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Real2& size1, Real2& size2, Int2& keep,
+            const Real2& val);
+// The same with a break day list (station, 0..120) compacted along with the years and months.
+void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Int2& pd, Real2& size1, Real2& size2,
+            Int2& keep, const Real2& val);
+
+}  // namespace homog

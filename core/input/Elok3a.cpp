@@ -1,0 +1,213 @@
+// elok3a: reads the monthly station files of a network, chooses the kept years, trims each
+// station period and turns the values into anomalies of the station climatology.
+//   NS, NY       in   number of stations and of network years
+//   K, KY        out  number of kept years and kept-year map (KY(0) = 0; KY(1) = NY if none)
+//   network      in   network name, prefix of the file names "<network><ss>.txt"
+//   F1, L1       out  station period as kept indices (none: 1, 0)
+//   F1n, L1n     out  station period as network years (none: NY, 0)
+//   Xn           out  network-axis values (slots 1..12), anomalies where present
+//   X            out  kept-axis copies of Xn (slots 1..12; 13 and 14 untouched)
+//   Q, Qn        out  kept-axis and network-axis quality flags: 9 missing, 0 present,
+//                     2 present inside the station period
+//   C            out  station climatology per calendar month (0 without a period)
+//   names        out  station names (40 characters), index 1..NS
+//   minLen       in   minimum period length L (at least L + 1 kept years)
+//   baseYear     in   first year - 1
+// A missing, unreadable or empty station file ends the run with a run-time error naming the
+// file; no file is created.
+#include <algorithm>
+#include <fstream>
+
+#include "core/input/input.h"
+
+namespace homog {
+
+namespace {
+
+void readStation(int s, int NY, const std::string& network, int baseYear, Real3& Xn, Int3& Qn,
+                 std::vector<std::string>& names) {
+  const std::string file = stationFileName(network, s, ".txt");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw RunTimeError("cannot open the station file \"" + file + "\"");
+  std::string line;
+  if (!getRecord(in, line) || in.bad()) {
+    throw RunTimeError("the station file \"" + file + "\" has no station-name record");
+  }
+  names[static_cast<std::size_t>(s)] = readFieldA(line, 40);
+
+  ListReader rd(in);
+  for (int y = 1; y <= NY; ++y) {
+    int year = 0;
+    try {
+      rd.beginRead();
+      year = rd.readInt();
+      for (int m = 1; m <= 12; ++m) Xn(s, y, m) = rd.readReal();
+    } catch (const ReadError&) {
+      fatal(Record() << " Error when the input file is read" << file << s << y);
+    } catch (const EndOfInput&) {
+      fatal(Record() << " Unexpected EOF in series: " << s << y);
+    }
+    if (year != baseYear + y) fatal(Record() << " Error when the input file is read" << file << s << y);
+    for (int m = 1; m <= 12; ++m) Qn(s, y, m) = Xn(s, y, m) < -98.0f ? 9 : 0;
+  }
+  // Nothing may follow the last year's record.
+  try {
+    rd.beginRead();
+    (void)rd.readReal();
+  } catch (const EndOfInput&) {
+    return;
+  } catch (const ReadError&) {
+    fatal(Record() << " Error when the input file is read" << file << s << NY + 1);
+  }
+  fatal(Record() << " Longer file than expected, series :" << s);
+}
+
+int presentMonths(const Int3& Qn, int s, int y) {
+  int n = 0;
+  for (int m = 1; m <= 12; ++m) {
+    if (Qn(s, y, m) == 0) ++n;
+  }
+  return n;
+}
+
+// Trims the data ends v..w (kept indices) of station s; returns false when no period remains.
+bool trimPeriod(int s, int& v, int& w, int L, const Int1& KY, const Int3& Qn) {
+  // Start: move it forward while the first years are too sparse.
+  for (;;) {
+    if (w - v < L) return false;
+    const int y0 = KY(v);
+    const int yEnd = std::min(y0 + 19, KY(w));
+    int count = 0;
+    int verdict = 0;  // 1 start moves, 2 start accepted
+    for (int Y = y0; Y <= yEnd; ++Y) {
+      count += presentMonths(Qn, s, Y);
+      if (count < 3 * (Y - y0) + 4) {
+        verdict = 1;
+        break;
+      }
+      if (count > 59) {
+        verdict = 2;
+        break;
+      }
+    }
+    if (verdict == 0) return false;
+    if (verdict == 2) break;
+    ++v;
+  }
+  // End: the mirror image; an exhausted walk accepts the end.
+  for (;;) {
+    if (w - v < L) return false;
+    const int y0 = KY(w);
+    const int yEnd = std::max(y0 - 19, KY(v));
+    int count = 0;
+    bool moved = false;
+    for (int Y = y0; Y >= yEnd; --Y) {
+      count += presentMonths(Qn, s, Y);
+      if (count < 3 * (y0 - Y) + 4) {
+        moved = true;
+        break;
+      }
+      if (count > 59) break;
+    }
+    if (!moved) break;
+    --w;
+  }
+  // Density: at least 114 present months, at least 9 of every calendar month.
+  int total = 0;
+  int perMonth[13] = {};
+  for (int Y = KY(v); Y <= KY(w); ++Y) {
+    for (int m = 1; m <= 12; ++m) {
+      if (Qn(s, Y, m) == 0) {
+        ++total;
+        ++perMonth[m];
+      }
+    }
+  }
+  if (total < 114) return false;
+  for (int m = 1; m <= 12; ++m) {
+    if (perMonth[m] < 9) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void elok3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1,
+            Int1& F1n, Int1& L1n, Real3& Xn, Real3& X, Int3& Q, Int3& Qn, Real2& C,
+            std::vector<std::string>& names, int minLen, int baseYear) {
+  for (int s = 1; s <= NS; ++s) readStation(s, NY, network, baseYear, Xn, Qn, names);
+
+  // Kept years: more than 2 stations with more than 8 values above -98.
+  K = 0;
+  KY(0) = 0;
+  KY(1) = NY;
+  for (int y = 1; y <= NY; ++y) {
+    int stations = 0;
+    for (int s = 1; s <= NS; ++s) {
+      int n = 0;
+      for (int m = 1; m <= 12; ++m) {
+        if (Xn(s, y, m) > -98.0f) ++n;
+      }
+      if (n > 8) ++stations;
+    }
+    if (stations > 2) {
+      ++K;
+      KY(K) = y;
+      for (int s = 1; s <= NS; ++s) {
+        for (int m = 1; m <= 12; ++m) {
+          X(s, K, m) = Xn(s, y, m);
+          Q(s, K, m) = Qn(s, y, m);
+        }
+      }
+    }
+  }
+
+  for (int s = 1; s <= NS; ++s) {
+    F1(s) = 1;
+    L1(s) = 0;
+    F1n(s) = NY;
+    L1n(s) = 0;
+    for (int m = 1; m <= 12; ++m) C(s, m) = 0.0f;
+
+    // Data ends: first and last kept year with a value above -98.
+    int v = 0, w = 0;
+    for (int k = 1; k <= K; ++k) {
+      bool any = false;
+      for (int m = 1; m <= 12; ++m) {
+        if (X(s, k, m) > -98.0f) any = true;
+      }
+      if (any) {
+        if (v == 0) v = k;
+        w = k;
+      }
+    }
+    if (v == 0) continue;
+    if (!trimPeriod(s, v, w, minLen, KY, Qn)) continue;
+    F1(s) = v;
+    L1(s) = w;
+    F1n(s) = KY(v);
+    L1n(s) = KY(w);
+
+    for (int m = 1; m <= 12; ++m) {
+      float sum = 0.0f;
+      int n = 0;
+      for (int Y = KY(v); Y <= KY(w); ++Y) {
+        if (Qn(s, Y, m) == 0) {
+          sum += Xn(s, Y, m);
+          ++n;
+          Qn(s, Y, m) = 2;
+        }
+      }
+      C(s, m) = sum / static_cast<float>(n);
+      for (int y = 1; y <= NY; ++y) {
+        if (Qn(s, y, m) <= 2) Xn(s, y, m) = Xn(s, y, m) - C(s, m);
+      }
+      for (int k = 1; k <= K; ++k) {
+        X(s, k, m) = Xn(s, KY(k), m);
+        Q(s, k, m) = Qn(s, KY(k), m);
+      }
+    }
+  }
+}
+
+}  // namespace homog

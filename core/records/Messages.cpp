@@ -1,0 +1,61 @@
+// fatal, notice, runProgram: the fatal stop with its record for "Error message.txt", the
+// notices appended to "Control message.txt", and the program wrapper that turns every stop
+// into its message file and exit status.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+
+#include "core/records/records.h"
+
+namespace homog {
+
+void arrayBoundsFailure(int dim, int index, int lo, int hi) {
+  throw std::out_of_range("array index " + std::to_string(index) + " of dimension " +
+                          std::to_string(dim) + " outside " + std::to_string(lo) + ".." +
+                          std::to_string(hi));
+}
+
+void fatal(const Record& record) { throw FatalStop(record.str()); }
+
+void notice(const std::vector<Record>& records) {
+  std::ofstream f("Control message.txt", std::ios::app);
+  f << '\n';
+  for (const Record& r : records) f << r.str() << '\n';
+  f.close();
+  if (!f) throw RunTimeError("cannot write \"Control message.txt\"");
+}
+
+int runProgram(int (*body)()) {
+  try {
+    const int status = body();
+    std::cout.flush();
+    return status;
+  } catch (const FatalStop& stop) {
+    std::cout.flush();
+    std::ofstream f("Error message.txt", std::ios::trunc);
+    f << stop.record << '\n';
+    f.close();
+    if (!f) std::cerr << "cannot write \"Error message.txt\": " << stop.record << '\n';
+    return 1;
+  } catch (const ConsoleStop& stop) {
+    std::cout << stop.record << '\n';
+    std::cout.flush();
+    return 1;
+  } catch (const RunTimeError& e) {
+    std::cout.flush();
+    std::cerr << "run-time error: " << e.message << '\n';
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    std::cerr << "run-time error: out of memory\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "run-time error: " << e.what() << '\n';
+    return 2;
+  }
+}
+
+}  // namespace homog

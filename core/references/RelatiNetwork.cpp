@@ -1,0 +1,69 @@
+// relatiNetwork: reference sections, weights and difference series of every station of the
+// network; the common body of relati1, relati2 and relati3b (and of their one-component form).
+//   NS, NY      in   number of stations and of network years
+//   F1, L1      in   station periods (kept indices) used for the sections
+//   oF1, oL1    out  section span per station (NY and 0 without sections)
+//   IQ          in   data-availability table
+//   Xcand1      in   candidate values giving D1
+//   Xcand2      in   candidate values giving D2 (null: no D2)
+//   Xref        in   reference values, also used for the weights
+//   NSEC        out  number of sections per station (0 for a station without a period)
+//   SF, SL      out  first and last kept index of each section
+//   MEM         out  MEM(s, e, j) = 1 when station j is a reference of section e of station s
+//   D1          out  Xcand1 minus the weighted references, components 1..lastComp, written for
+//                    the kept years of each section only
+//   D2          out  the same from Xcand2 with the same composite (when not null)
+//   R2          in   correlation matrix
+//   L, minR2, r2three, r2four  in  section-building parameters (relatin)
+//   lastComp    in   last component written (12, 13 or 14)
+#include <algorithm>
+
+#include "core/references/references.h"
+
+namespace homog {
+
+void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+                   const Int3& IQ, const Real3& Xcand1, const Real3* Xcand2, const Real3& Xref,
+                   Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D1, Real4* D2,
+                   const Real2& R2, int L, float minR2, float r2three, float r2four, int lastComp) {
+  Real1 r2col({Dim{1, NS}});
+  Int1 sf({Dim{1, kMaxSections}}), sl({Dim{1, kMaxSections}});
+  Int2 memb({Dim{1, kMaxSections}, Dim{1, NS}});
+  for (int s = 1; s <= NS; ++s) {
+    NSEC(s) = 0;
+    oF1(s) = NY;
+    oL1(s) = 0;
+    if (L1(s) == 0) continue;
+    for (int j = 1; j <= NS; ++j) r2col(j) = R2(j, s);
+    int nsec = 0;
+    relatin(NS, s, F1, L1, IQ, r2col, sf, sl, memb, nsec, L, minR2, r2three, r2four);
+    for (int e = 1; e <= nsec; ++e) {
+      SF(s, e) = sf(e);
+      SL(s, e) = sl(e);
+      for (int j = 1; j <= NS; ++j) MEM(s, e, j) = memb(e, j);
+      oF1(s) = std::min(oF1(s), SF(s, e));
+      oL1(s) = std::max(oL1(s), SL(s, e));
+    }
+    NSEC(s) = nsec;
+  }
+
+  Real3 W({Dim{1, NS}, Dim{1, kMaxSections}, Dim{1, NS}});
+  refw(NS, NSEC, SF, SL, MEM, Xref, R2, W);
+
+  for (int s = 1; s <= NS; ++s) {
+    for (int e = 1; e <= NSEC(s); ++e) {
+      for (int k = SF(s, e); k <= SL(s, e); ++k) {
+        for (int c = 1; c <= lastComp; ++c) {
+          float composite = 0.0f;
+          for (int j = 1; j <= NS; ++j) {
+            if (MEM(s, e, j) == 1) composite += W(s, e, j) * Xref(j, k, c);
+          }
+          D1(s, e, k, c) = Xcand1(s, k, c) - composite;
+          if (D2) (*D2)(s, e, k, c) = (*Xcand2)(s, k, c) - composite;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace homog

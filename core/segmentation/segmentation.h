@@ -1,0 +1,119 @@
+// Segment cost tables, the penalized criterion and the optimal segmentations.
+// One routine per source file in this folder, named after it with a capital initial;
+// arrays follow the index conventions of core/rundata/Array.h (first index the station).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/rundata/Array.h"
+#include "core/records/records.h"
+#include "core/rundata/rundata.h"
+
+namespace homog {
+
+// Vectors are 1-based (element t at x(t)); cost tables are indexed (first value, last value)
+// of a segment and must cover 1..n in both dimensions.
+
+// Cost table of sums of squared deviations from the segment mean.
+//   x in (1..n, n <= 200); n in; lmin in: shortest segment; table out: entry (j, i) for
+//   lmin <= i <= n, 1 <= j <= i - lmin + 1 (other entries untouched).
+void hawkd(const Real1& x, int n, int lmin, Real2& table);
+// Cost table of a monthly window: plain sums of squares for segments shorter than tl,
+// the residual of the level-plus-seasonal-shape fit (szezil) for segments of tl or more.
+//   x in (1..n, n <= 110); n in; lmin in; table out (entries as hawkd); m0 in: calendar
+//   month of x(1) minus 1 (0..11); shape in (1..12): seasonal shape; tl in: seasonal-fit
+//   minimum segment.
+void hawksz(const Real1& x, int n, int lmin, Real2& table, int m0, const Real1& shape, int tl);
+// Fit of level h (grid k/20, k = -64..64) plus amplitude times the seasonal shape.
+//   x in (1..n); months in (1..n): calendar month 1..12 of each value; n in (<= 110);
+//   shape in (1..12); residual out: residual sum of squares; level out: h; amplitude out.
+void szezil(const Real1& x, const Int1& months, int n, const Real1& shape, float& residual,
+            float& level, float& amplitude);
+// One pass of the grid search of szezil.
+//   x, months, n, shape in (as szezil); S in: sum of squared shape values over the n
+//   values; s in: step exponent (every 2^s-th grid index); lo, hi in: bracket of grid
+//   indices to scan (inside -64..64); newLo, newHi out: bracket for the next pass (best and
+//   second-best indices, inside [lo, hi]); residual out, best out: grid index, amplitude out:
+//   residual and amplitude at the best index.
+void minker(const Real1& x, const Int1& months, int n, const Real1& shape, float S, int s,
+            int lo, int hi, int& newLo, int& newHi, float& residual, int& best,
+            float& amplitude);
+// Penalized criterion of a segmentation of one series: ln(1 - B/T) + c 2(k-1)/(n-1) ln n,
+// B/T capped at 0.999999.
+//   x in (1..n); n in; k in: number of segments; c in: penalty factor; bnd in (0..k):
+//   segment ends, bnd(0) = 0, bnd(k) = n; crit out.
+void msrgp(const Real1& x, int n, int k, float c, const Int1& bnd, float& crit);
+// As msrgp for two series segmented at the same ends; B/T of 0.999999 or more stops the
+// program with the two sums on the console (throws ConsoleStop).
+//   x, y in (1..n); n, k, c, bnd, crit as msrgp.
+void msrgp1(const Real1& x, const Real1& y, int n, int k, float c, const Int1& bnd,
+            float& crit);
+// Shared body of msrgp (y null: one series, B/T capped) and msrgp1 (y given: joint sums,
+// console stop at the cap).
+void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, const Int1& bnd,
+                        float& crit);
+// Mean of x(from..to), summed in index order.
+float segmentMean(const Real1& x, int from, int to);
+
+// Criterion of a candidate segmentation into k segments with ends(0..k), for the shared
+// dynamic programming; make one from a lambda with criterionOf.
+class SegmentCriterion {
+ public:
+  virtual float operator()(int k, const Int1& ends) const = 0;
+
+ protected:
+  ~SegmentCriterion() = default;
+};
+template <class F>
+class CriterionFn final : public SegmentCriterion {
+ public:
+  explicit CriterionFn(F f) : f_(f) {}
+  float operator()(int k, const Int1& ends) const override { return f_(k, ends); }
+
+ private:
+  F f_;
+};
+template <class F>
+CriterionFn<F> criterionOf(F f) {
+  return CriterionFn<F>(f);
+}
+
+// Optimal segmentation by dynamic programming on a cost table; the number of segments is
+// the one with the lowest criterion strictly below 0 (no break), fewer segments on ties.
+//   cost in: segment cost table (entries (j, i) with i - j + 1 >= lmin); n in: length;
+//   lmin in: shortest segment; K in: most segments tried (also limited to n / lmin);
+//   criterion in; nbrk out: number of breaks; ends out (reshaped to 0..max(K, 1)):
+//   ends(0) = 0, ends(1..nbrk) the break positions (last value before each break),
+//   ends(nbrk + 1) = n.
+void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
+                         const SegmentCriterion& criterion, int& nbrk, Int1& ends);
+
+// Joint segmentation of two annual series (shortest segment 3, at most n/3 segments),
+// criterion msrgp1.
+//   x in (1..n): annual component; y in (1..n): seasonal component divided by the
+//   second-component divisor; n in (<= 200); nbrk out (0..65); pos out (1..70): pos(1..nbrk)
+//   break positions ascending, pos(nbrk + 1) = n; shiftX, shiftY out (1..70): entry b = mean
+//   after break b minus mean before it, for x and y (entries above nbrk are 0); c in: penalty
+//   factor.
+void mestdup(const Real1& x, const Real1& y, int n, int& nbrk, Int1& pos, Real1& shiftX,
+             Real1& shiftY, float c);
+// Segmentation of a monthly window into at most three segments on seasonal-fit costs
+// (hawksz, shortest segment 3), criterion msrgp on the raw values.
+//   x in (1..n, n <= 110); n in; shape in (1..12); m0 in: calendar month of x(1) minus 1;
+//   nbrk out (0..2); pos out (1..3): pos(1..nbrk) break positions, pos(nbrk + 1) = n;
+//   tl in: seasonal-fit minimum segment; c in: penalty factor.
+void mestres(const Real1& x, int n, const Real1& shape, int m0, int& nbrk, Int1& pos, int tl,
+             float c);
+// Re-placement of the start and end of a short-term anomaly inside a monthly window.
+//   x in (1..n, n <= 110); n in; r in: provisional first month of the anomaly (1 = from the
+//   window start); s in: provisional last month (n = to the window end); m0 in; shape in
+//   (1..12); nbrk out (1 or 2); pos out (1..3): pos(1) first break, pos(2) second break (n
+//   with one break), pos(3) = n with two breaks; tl in: seasonal-fit minimum segment;
+//   w in: boundary search half-width. With r = 1 and s = n, or no admissible position, the
+//   provisional bounds are returned: breaks r - 1 and s (one break: s when r = 1 and s < n,
+//   else r - 1).
+void mestrei(const Real1& x, int n, int r, int s, int m0, const Real1& shape, int& nbrk,
+             Int1& pos, int tl, int w);
+
+}  // namespace homog

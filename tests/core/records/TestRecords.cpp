@@ -1,0 +1,128 @@
+// Record formats: free-format records, fixed-format records, free-format and fixed-field reads.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/records/records.h"
+
+namespace homog {
+namespace {
+
+TEST(FreeFormatRecord, ItemsAndSeparators) {
+  EXPECT_EQ((Record() << " Too many IHs(?) in series: " << 7).str(), "  Too many IHs(?) in series:  7");
+  EXPECT_EQ((Record() << "ABCDE" << " homogenisation has been completed.").str(),
+            " ABCDE homogenisation has been completed.");
+  EXPECT_EQ((Record() << 1 << -23 << " x").str(), " 1 -23  x");
+  EXPECT_EQ((Record() << " name" << "AB   " << 3).str(), "  nameAB    3");
+  EXPECT_EQ(Record().str(), "");
+}
+
+struct FCase {
+  float v;
+  int w, d;
+  const char* out;
+};
+
+TEST(FixedFormat, RealFields) {
+  const FCase cases[] = {
+      {0.25f, 4, 1, " 0.2"},     // exact binary tie goes to even
+      {0.35f, 4, 1, " 0.3"},     // 0.35f lies below 0.35
+      {-0.04f, 5, 1, " -0.0"},   // a negative value rounding to zero keeps its sign
+      {-999.9f, 7, 1, " -999.9"},
+      {12345.6f, 7, 1, "12345.6"},
+      {123456.7f, 7, 1, "*******"},
+      {0.5f, 4, 3, ".500"},      // the leading zero goes before the field overflows
+      {-0.5f, 5, 3, "-.500"},
+      {1.0f, 3, 3, "***"},
+      {2.5f, 3, 0, " 2."},
+  };
+  for (const FCase& c : cases) EXPECT_EQ(formatF(c.v, c.w, c.d), c.out) << c.v;
+}
+
+TEST(FixedFormat, IntegerAndTextFields) {
+  EXPECT_EQ(formatI(1951, 4), "1951");
+  EXPECT_EQ(formatI(-5, 3), " -5");
+  EXPECT_EQ(formatI(12345, 4), "****");
+  EXPECT_EQ(formatA("abc", 5), "  abc");
+  EXPECT_EQ(formatA("abcdef", 3), "abc");
+}
+
+TEST(FixedFormat, RecordsWithGroupsRepeatsAndReversion) {
+  Format f("(I4,2X,12F7.1)");
+  std::vector<FmtItem> items{1951};
+  for (int m = 1; m <= 12; ++m) items.emplace_back(static_cast<float>(m) / 10.0f);
+  EXPECT_EQ(f.write(items), "1951      0.1    0.2    0.3    0.4    0.5    0.6    0.7    0.8    0.9    1.0    1.1    1.2");
+  EXPECT_EQ(Format("(A5,3(1X,I2))").write({std::string_view("ab"), 1, 2, 3}), "   ab  1  2  3");
+  // Items beyond the format start a new record at the last group.
+  EXPECT_EQ(Format("(I2,2(I3))").write({1, 2, 3, 4, 5}), " 1  2  3\n  4  5");
+  EXPECT_EQ(Format("(3I2)").write({1, 2, 3, 4}), " 1 2 3\n 4");
+  // Trailing positioning without data writes nothing.
+  EXPECT_EQ(Format("(I2,2X)").write({1}), " 1");
+  EXPECT_EQ(Format("('x=',I2,/,'y')").write({1}), "x= 1\ny");
+  EXPECT_THROW(Format("(I4,"), std::invalid_argument);
+  EXPECT_THROW(Format("(F7)"), std::invalid_argument);
+}
+
+TEST(ListRead, NumbersOverLinesAndSeparators) {
+  std::istringstream in("1951 1.5, -2\r\n  3e1 4.0d0\r.5 6+1\n\n7 8 9 10 11 12 99 99\nnext\n");
+  ListReader r(in);
+  r.beginRead();
+  EXPECT_EQ(r.readInt(), 1951);
+  const float expect[] = {1.5f, -2.0f, 30.0f, 4.0f, 0.5f, 60.0f, 7, 8, 9, 10, 11, 12};
+  for (float e : expect) EXPECT_FLOAT_EQ(r.readReal(), e);
+  r.beginRead();  // the rest of the line is dropped
+  EXPECT_EQ(r.readText(6), "next  ");
+  r.beginRead();
+  EXPECT_THROW(r.readReal(), EndOfInput);
+}
+
+TEST(ListRead, ReadErrors) {
+  const char* bad[] = {"1,,2", "3*1.0", "/", "abc", "1.2.3", "'5'", ", 1"};
+  for (const char* text : bad) {
+    std::istringstream in(text);
+    ListReader r(in);
+    r.beginRead();
+    EXPECT_THROW({ r.readReal(); r.readReal(); }, ReadError) << text;
+  }
+  std::istringstream in("12.5\n");
+  ListReader r(in);
+  r.beginRead();
+  EXPECT_THROW(r.readInt(), ReadError);
+}
+
+TEST(ListRead, TextItems) {
+  std::istringstream in("ABCDEFG rest\n'AB CD' x\nab,cd\n");
+  ListReader r(in);
+  r.beginRead();
+  EXPECT_EQ(r.readText(5), "ABCDE");
+  r.beginRead();
+  EXPECT_EQ(r.readText(5), "AB CD");
+  r.beginRead();
+  EXPECT_EQ(r.readText(5), "ab   ");
+  EXPECT_EQ(r.readText(2), "cd");
+}
+
+TEST(FixedFieldRead, RealFields) {
+  struct {
+    const char* rec;
+    float v;
+  } cases[] = {{"1960", 1.960f}, {"1.960", 1.96f}, {"  0.507xyz", 0.507f}, {"", 0.0f},
+               {"       ", 0.0f}, {" 1 2 3 ", 0.123f}, {"-5", -0.005f}, {"2.5e-1", 0.25f},
+               {"+0.079", 0.079f}, {"12345678", 1234.567f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(readFieldF(c.rec, 7, 3), c.v) << c.rec;
+  EXPECT_THROW(readFieldF("abc", 7, 3), ReadError);
+  EXPECT_THROW(readFieldF("1.2.3", 7, 3), ReadError);
+  EXPECT_EQ(readFieldA("short", 8), "short   ");
+  EXPECT_EQ(readFieldA("a longer line", 8), "a longer");
+}
+
+TEST(LineRead, CarriageReturnsEndLines) {
+  std::istringstream in("a\r\nb\rc\nd");
+  std::string line;
+  std::vector<std::string> got;
+  while (getRecord(in, line)) got.push_back(line);
+  EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+}  // namespace
+}  // namespace homog
