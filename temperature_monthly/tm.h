@@ -1,4 +1,4 @@
-// Routines of the monthly temperature homogenizers (TALVEN3a).
+// Routines of the monthly temperature homogenizers.
 #pragma once
 
 #include <functional>

@@ -50,33 +50,64 @@ SeasonalTables makeSeasonalTables();
 // Significance table "attab.dat", entries 1..200.
 using SignificanceTable = Real1;
 
-// Run-wide arrays of TALVEN3a (kept-axis arrays use the network-year extent as upper limit).
+// Run-wide arrays of TALVEN3a, sized by NS and NY (kept-axis arrays use the network-year
+// extent as upper limit). Value arrays are (station, year, slot): slots 1..12 the monthly
+// anomalies, 13 the annual component, 14 the seasonal component.
 struct MonthlyArrays {
   MonthlyArrays(int ns, int ny);
 
   int ns;
   int ny;
-  int K = 0;                  // number of kept years
-  Int1 KY;                    // kept-year map, 0..NY
-  Int1 F1, L1, F1n, L1n;      // station period
-  Int1 oF1, oL1;              // section span of the final sections
-  Int1 oF1p, oL1p;            // section span of the pre-homogenization
-  Int1 cF1, cL1;              // homogenized period
-  int PF = 0, PL = 0, G = 0;  // coherent period and coherence gap flag
+  int K = 0;                  // number of kept years (reader)
+  Int1 KY;                    // kept-year map 0..NY: network year of each kept year (reader)
+  Int1 F1, L1, F1n, L1n;      // station period, kept and network indices (reader, trimmed)
+  Int1 oF1, oL1;              // span of the final reference sections (final relati3b -> coherence)
+  Int1 oF1p, oL1p;            // span of the pre-homogenization's sections (prehom3b -> final tables)
+  Int1 cF1, cL1;              // homogenized period: station period clipped to the coherent one
+  int PF = 0, PL = 0, G = 0;  // coherent period and coherence gap flag (ieaiezv)
   std::vector<std::string> names;  // station names, 40 characters, index 1..NS (0 unused)
 
-  Real3 Xn, X1, X2, X3, X4, Xh;  // monthly value arrays (station, year, slot 1..14)
-  Int3 Q, Qn;                    // quality flags (station, year, month)
-  Real2 C;                       // climatology (station, month)
+  // Raw anomalies on the network axis (reader): read by the b file, both corrections on the
+  // network axis, the final gap filling and the result files.
+  Real3 Xn;
+  // Kept axis. Preparation: gap-filled before the filters. Pre-homogenization: its prepared
+  // values, pre-corrected on the raw scale. Main detection: candidate of D2 and the source
+  // that restores outlier months next to breaks. Final rounds: the annual-corrected values
+  // (annual ANOVA out, seasonal ANOVA in).
+  Real3 X1;
+  // Kept axis. Preparation: gap-filled after the filters (months they flagged included).
+  // Pre-homogenization: its working values. Main detection: candidate of D1. First network
+  // ANOVA: the annual-corrected values (annual ANOVA out, seasonal ANOVA in).
+  Real3 X2;
+  // Kept axis. Filled values of the pre-homogenization, with outlier months next to breaks
+  // restored by the main detection: the input of every network ANOVA, completed by the final
+  // gap filling.
+  Real3 X3;
+  // Kept axis. Pre-corrected values of the pre-homogenization: the references of the final
+  // correlation matrix, sections and difference series. Then the values corrected by both
+  // components (seasonal ANOVA out), input of the network-axis correction and the final gap
+  // filling.
+  Real3 X4;
+  // Homogenized anomalies on the network axis (network-axis correction), gap-filled by the
+  // final gap filling; absolute values after the result files.
+  Real3 Xh;
+  Int3 Q;                        // quality flags, kept axis (reader, filters, detection, fillings)
+  Int3 Qn;                       // quality flags on the network axis (reader); confidence
+                                 // indicators after the final gap filling and the result files
+  Real2 C;                       // climatology (station, month), added back by the result files
   Int3 IQ;                       // data availability (station, from, to)
-  Real2 R2;                      // correlation matrix
-  Real2 R2s;                     // neighbour ranking: squared correlations
-  Int2 IDX;                      //                    station numbers
-  Int1 NSEC;                     // reference sections
-  Int2 SF, SL;
+  Real2 R2;                      // correlation matrix of the final sections
+  Real2 R2s;                     // neighbour ranking of the final gap filling: squared correlations
+  Int2 IDX;                      //                                            station numbers
+  Int1 NSEC;                     // reference sections: count, first and last kept year,
+  Int2 SF, SL;                   // membership (station, section, reference)
   Int3 MEM;
-  Real4 D1, D2, D3;              // difference series (station, section, kept year, component)
-  Real2 SD13, SD14;              // section standard deviations
+  // Difference series (station, section, kept year, component) of the final sections: D1 of
+  // X2 and D2 of X1 against the references of X4 (final relati3b). Each network ANOVA round
+  // corrects D1 by the annual terms into D3 and D3 by the seasonal terms into D2, which the
+  // secondary detection reads.
+  Real4 D1, D2, D3;
+  Real2 SD13, SD14;              // section standard deviations of components 13 and 14
   Real3 T1, T2;                  // annual and seasonal correction terms (station, kept year, month)
 
   // Break list (merged) and the main detection's month-position list (POS is shared).
@@ -90,7 +121,8 @@ struct MonthlyArrays {
   Int2 stPOS, stSEC, stCLS;      // (station, 1..180)
   Real2 stSIZE;
 
-  // Final ANOVA rounds.
+  // Final ANOVA rounds: the annual (1) and seasonal (2) lists, sizes, deviations, tests and
+  // keep flags; R1, R2b the result sizes of the merged list.
   Int1 CNT1, CNT2;
   Int2 PY1, PM1, PY2, PM2;       // (station, 0..120)
   Real2 S1, S2, SD1, SD2, V, R1, R2b;  // (station, 1..120)
