@@ -72,7 +72,12 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 int runBuilt(const std::string& program, const std::string& input, std::string* output) {
   writeFile(".stdin", input);
-  const std::string cmd = "'" + binaryDir() + "/" + program + "' < .stdin > .stdout 2> .stderr";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string&&.
+  std::string cmd = "'";
+  cmd += binaryDir();
+  cmd += '/';
+  cmd += program;
+  cmd += "' < .stdin > .stdout 2> .stderr";
   const int st = std::system(cmd.c_str());
   if (output) *output = readFile(".stdout");
   fs::remove(".stdin");

@@ -535,8 +535,9 @@ TEST(PluvnetProgram, ReportThatCannotBeWritten) {
   TempDir dir;
   std::vector<std::string> files;
   for (int s = 1; s <= 4; ++s) {
-    files.push_back("w" + std::to_string(s) + ".txt");
-    writeSeries(files.back(), "W" + std::to_string(s), fullSeries(12));
+    const std::string id = std::to_string(s);
+    files.push_back("w" + id + ".txt");
+    writeSeries(files.back(), "W" + id, fullSeries(12));
   }
   writeNames(files);
   std::filesystem::create_directory("r1precip.dat");  // cannot be opened as a file
