@@ -49,7 +49,7 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
   };
 
   // Opened for reading only: a file that does not exist reads as empty.
-  std::ifstream in(inName);
+  std::ifstream in = openInput(inName);
   ListReader rd(in);
   std::ofstream out[3];
   for (int v = 0; v < 3; ++v) {

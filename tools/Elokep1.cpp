@@ -45,15 +45,18 @@ std::string trimRight(std::string s) {
 void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real3& raw,
                 std::string& name) {
   // Opened for reading only: a file that does not exist reads as empty.
-  std::ifstream in(trimRight(fileName11));
-  std::string line;
-  if (!getRecord(in, line)) fatal(Record() << " Unexpected EOF in series: " << s << 0);
-  name = readFieldA(line, 40);
-
-  ListReader rd(in);
+  std::ifstream in = openInput(trimRight(fileName11));
   const auto readError = [&](int y) {
     fatal(Record() << " Error when the input file is read " << fileName11 << s << y);
   };
+  std::string line;
+  if (!getRecord(in, line)) {
+    if (in.bad()) readError(0);
+    fatal(Record() << " Unexpected EOF in series: " << s << 0);
+  }
+  name = readFieldA(line, 40);
+
+  ListReader rd(in);
   for (int y = 1; y <= ny; ++y) {
     int year = 0;
     try {
@@ -218,7 +221,7 @@ void elokep1(int ns, int ny, Int1& first, Int1& last, Real3& raw, Real3& transfo
   // The whole list of names comes first.
   std::vector<std::string> files(static_cast<std::size_t>(ns) + 1);
   {
-    std::ifstream in("names.dat");
+    std::ifstream in = openInput("names.dat");
     std::string line;
     for (int i = 1; i <= ns; ++i) {
       if (!getRecord(in, line)) {

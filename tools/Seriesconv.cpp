@@ -29,10 +29,11 @@ bool acceptableCode(const std::string& code) {
 
 class ParamFile {
  public:
-  ParamFile() : in_("paramf.txt") {}  // opened for reading only; missing reads as empty
+  ParamFile() : in_(openInput("paramf.txt")) {}  // missing reads as empty
   std::string line(int n) {
     std::string text;
     if (!getRecord(in_, text)) {
+      if (in_.bad()) throw RunTimeError("\"paramf.txt\" cannot be read");
       throw RunTimeError("\"paramf.txt\" ends before line " + std::to_string(n));
     }
     return text;

@@ -14,9 +14,9 @@
 //   minLen       in   minimum period length L (at least L + 1 kept years)
 //   baseYear     in   first year - 1
 // A missing, unreadable or empty station file ends the run with a run-time error naming the
-// file; no file is created.
+// file; no file is created. A year record that cannot be read, also one holding a value the
+// reals refuse, stops the run with the read error of the file.
 #include <algorithm>
-#include <fstream>
 
 #include "core/input/input.h"
 
@@ -27,10 +27,11 @@ namespace {
 void readStation(int s, int NY, const std::string& network, int baseYear, Real3& Xn, Int3& Qn,
                  std::vector<std::string>& names) {
   const std::string file = stationFileName(network, s, ".txt");
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in = openInput(file);
   if (!in) throw RunTimeError("cannot open the station file \"" + file + "\"");
   std::string line;
-  if (!getRecord(in, line) || in.bad()) {
+  if (!getRecord(in, line)) {
+    if (in.bad()) throw RunTimeError("cannot read the station file \"" + file + "\"");
     throw RunTimeError("the station file \"" + file + "\" has no station-name record");
   }
   names[static_cast<std::size_t>(s)] = readFieldA(line, 40);

@@ -1,10 +1,10 @@
 // readAttab: reads the significance table, 200 records of "(F7.3)".
 //   path (in) the table's file name, "attab.dat" in a run
 //   returns the entries 1..200
-// A record that cannot be read stops the run with "Error when an auxiliary file is read"; a
+// A record that cannot be read (also a value the reals refuse, or a file that cannot be read
+// at all, such as a folder) stops the run with "Error when an auxiliary file is read"; a
 // file that ends early, or does not exist (it is never created), with "Unexpected EOF in
 // reading auxiliary files".
-#include <fstream>
 
 #include "temperature_monthly/tm.h"
 
@@ -12,14 +12,18 @@ namespace homog {
 
 SignificanceTable readAttab(const std::string& path) {
   SignificanceTable att({Dim{1, 200}});
-  std::ifstream f(path);
+  std::ifstream f = openInput(path);
   std::string line;
+  const auto readError = [] { fatal(Record() << " Error when an auxiliary file is read"); };
   for (int i = 1; i <= 200; ++i) {
-    if (!f || !getRecord(f, line)) fatal(Record() << " Unexpected EOF in reading auxiliary files");
+    if (!getRecord(f, line)) {
+      if (f.bad()) readError();
+      fatal(Record() << " Unexpected EOF in reading auxiliary files");
+    }
     try {
       att(i) = readFieldF(line, 7, 3);
     } catch (const ReadError&) {
-      fatal(Record() << " Error when an auxiliary file is read");
+      readError();
     }
   }
   return att;

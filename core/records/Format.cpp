@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "core/records/records.h"
@@ -21,11 +22,14 @@ struct Parser {
   void skipBlanks() {
     while (i < s.size() && s[i] == ' ') ++i;
   }
+  // A repeat count, width or decimal count; one that an int cannot hold is refused.
   int number() {
     int v = 0;
     bool any = false;
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-      v = v * 10 + (s[i++] - '0');
+      const int digit = s[i++] - '0';
+      if (v > (std::numeric_limits<int>::max() - digit) / 10) fail();
+      v = v * 10 + digit;
       any = true;
     }
     return any ? v : -1;

@@ -1,7 +1,9 @@
 // ListReader: free-format (list-directed) reads of integers, reals and texts from a text
 // stream, and getRecord, the line reader that treats "\r\n", "\n" and a lone "\r" as line ends.
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <ios>
 #include <istream>
 
 #include "core/records/records.h"
@@ -10,21 +12,29 @@ namespace homog {
 
 bool getRecord(std::istream& in, std::string& line) {
   line.clear();
+  if (in.bad()) return false;
   std::streambuf* sb = in.rdbuf();
   bool any = false;
-  for (;;) {
-    const int c = sb->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in.setstate(std::ios::eofbit);
-      return any;
+  try {
+    for (;;) {
+      const int c = sb->sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        in.setstate(std::ios::eofbit);
+        return any;
+      }
+      any = true;
+      if (c == '\n') return true;
+      if (c == '\r') {
+        if (sb->sgetc() == '\n') sb->sbumpc();
+        return true;
+      }
+      line += static_cast<char>(c);
     }
-    any = true;
-    if (c == '\n') return true;
-    if (c == '\r') {
-      if (sb->sgetc() == '\n') sb->sbumpc();
-      return true;
-    }
-    line += static_cast<char>(c);
+  } catch (const std::ios_base::failure&) {
+    // The file buffer reports a failed read (for instance of a folder) by throwing.
+    line.clear();
+    in.setstate(std::ios::badbit);
+    return false;
   }
 }
 
@@ -79,17 +89,23 @@ bool normalizeReal(std::string_view t, int impliedDecimals, std::string& out) {
   return true;
 }
 
+// The one conversion of every real read: an overflow to infinity, and a value the result
+// files cannot write, are read errors; an underflow reads as its tiny or zero value.
 float toFloat(const std::string& s) {
   char* end = nullptr;
   const float v = std::strtof(s.c_str(), &end);
   if (end != s.c_str() + s.size()) throw ReadError{};
+  if (!std::isfinite(v) || std::fabs(v) >= kRealReadLimit) throw ReadError{};
   return v;
 }
 
 }  // namespace
 
 bool ListReader::fillLine() {
-  if (!getRecord(in_, line_)) return false;
+  if (!getRecord(in_, line_)) {
+    if (in_.bad()) throw ReadError{};
+    return false;
+  }
   ++lineNo_;
   pos_ = 0;
   haveLine_ = true;

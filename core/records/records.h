@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -71,10 +72,15 @@ struct EndOfInput : std::exception {
   const char* what() const noexcept override { return "end of input"; }
 };
 
+// Every real read (free-format and fixed-field) refuses, as a read error, a value that is not
+// finite or whose magnitude reaches kRealReadLimit: the result files write values in F7.1
+// fields, which cannot hold it.
+inline constexpr float kRealReadLimit = 99999.95f;
+
 // Free-format (list-directed) reader. Each read statement starts with beginRead(), which
 // discards what is left of the current line; its items may continue over several lines.
 // Items are separated by blanks, commas or line ends; a carriage return is a line end.
-// Null items, repeat counts and "/" are read errors.
+// Null items, repeat counts and "/" are read errors, and so is a stream that cannot be read.
 class ListReader {
  public:
   explicit ListReader(std::istream& in) : in_(in) {}
@@ -103,8 +109,13 @@ float readFieldF(std::string_view record, int width, int decimals);
 // "(Aw)" read: the first w characters, padded with blanks.
 std::string readFieldA(std::string_view record, int width);
 // One line of a text stream; a carriage return before the line end is dropped.
-// Returns false at the end of the stream.
+// Returns false at the end of the stream, and when the stream cannot be read (a folder, an
+// input error): then in.bad() is set and no exception escapes.
 bool getRecord(std::istream& in, std::string& line);
+// Opens an input text file for reading only. A file that does not exist reads as empty (the
+// stream fails without bad()); one that exists but cannot be opened is a failed read
+// (bad() is set), so that its reader gives its read error and not its end of file.
+std::ifstream openInput(const std::string& path);
 
 // ---------------------------------------------------------------------------------------
 // Stops. A fatal stop carries the record for "Error message.txt"; a console stop carries a

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "support/support.h"
@@ -171,6 +173,60 @@ TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
   EXPECT_FALSE(test::fileExists("MISSN03.txt"));
   EXPECT_FALSE(test::fileExists("Error message.txt"));
   EXPECT_NE(test::readFile(".stderr").find("MISSN03.txt"), std::string::npos);
+}
+
+// Input the run cannot hold or cannot read stops it with the message of the file's read error
+// (status 1), or, for the station-name record, which has none, with a run-time error naming
+// the file (status 2); nothing is written in place of the inputs.
+TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
+  SynthSpec setup;
+  setup.ns = 8;
+  setup.ny = 20;
+  const auto net = test::makeSynthNetwork(setup);
+  const std::string year10 = std::to_string(setup.firstYear + 9);
+  const auto value = [&](const std::string& v) {
+    return [=] {
+      auto lines = test::splitLines(test::readFile("HUGEV07.txt"));
+      lines[10] = year10 + " 1 2 3 " + v + " 5 6 7 8 9 10 11 12";
+      std::string text;
+      for (const auto& l : lines) text += l + "\n";
+      test::writeFile("HUGEV07.txt", text);
+    };
+  };
+  const auto folder = [](const char* name) {
+    return [=] {
+      std::filesystem::remove(name);
+      std::filesystem::create_directory(name);
+    };
+  };
+  struct {
+    const char* what;
+    std::function<void()> edit;
+    int status;
+    const char* message;  // "Error message.txt", or the file named on standard error
+  } cases[] = {
+      {"1e39 in April", value("1e39"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n"},
+      {"1e30 in April", value("1e30"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n"},
+      {"attab.dat a folder", folder("attab.dat"), 1, "  Error when an auxiliary file is read\n"},
+      {"station file a folder", folder("HUGEV05.txt"), 2, "HUGEV05.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::writeMonthlyFiles(net, "HUGEV");
+    test::writeExampleAttab();
+    c.edit();
+    EXPECT_EQ(test::runBuilt("TALVEN3a", "HUGEV\n8\n" + std::to_string(setup.firstYear) +
+                                             "\n20\nY\nY\nY\n"),
+              c.status);
+    if (c.status == 1) {
+      EXPECT_EQ(test::readFile("Error message.txt"), c.message);
+    } else {
+      EXPECT_FALSE(test::fileExists("Error message.txt"));
+      EXPECT_NE(test::readFile(".stderr").find(c.message), std::string::npos);
+    }
+    EXPECT_FALSE(test::fileExists("HUGEV07s.txt"));
+  }
 }
 
 }  // namespace

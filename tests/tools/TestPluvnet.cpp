@@ -208,6 +208,16 @@ TEST(PluvnetReader, FatalMessages) {
   const auto text = [](const std::string& f, const std::string& t) { test::writeFile(f, t); };
   std::string full = "Bad\n";
   for (int y = 1; y <= ny; ++y) full += std::to_string(kBase + y) + " 1 2 3 4 5 6 7 8 9 10 11 12\n";
+  // Station 2 with its July of year 3 replaced by the given item.
+  const auto valueInYear3 = [&](const std::string& item) {
+    return [&, item] {
+      writeNames({"a.txt", "b.txt", "c.txt"});
+      good("a.txt");
+      std::string t = full;
+      t.replace(t.find(" 7 ", t.find(std::to_string(kBase + 3))), 3, item);
+      text("b.txt", t);
+    };
+  };
   const std::vector<Case> cases = {
       {"names.dat short", [&] { writeNames({"a.txt", "b.txt"}); },
        "  Unexpected EOF in reading names  3"},
@@ -230,12 +240,16 @@ TEST(PluvnetReader, FatalMessages) {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
          text("b.txt", full.substr(0, full.find(std::to_string(kBase + 5))) + "1777 1 2\n");
        }, "  Unexpected EOF in series:  2 5"},
-      {"unreadable value", [&] {
+      {"unreadable value", valueInYear3(" x "), "  Error when the input file is read b.txt       2 3"},
+      {"value beyond a float", valueInYear3(" 1e39 "), "  Error when the input file is read b.txt       2 3"},
+      {"value beyond an F7.1 field", valueInYear3(" 1e30 "),
+       "  Error when the input file is read b.txt       2 3"},
+      {"series file a folder", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
-         std::string t = full;
-         t.replace(t.find(" 7 ", t.find(std::to_string(kBase + 3))), 3, " x ");
-         text("b.txt", t);
-       }, "  Error when the input file is read b.txt       2 3"},
+         std::filesystem::create_directory("b.txt");
+       }, "  Error when the input file is read b.txt       2 0"},
+      {"names.dat a folder", [] { std::filesystem::create_directory("names.dat"); },
+       "  Error when the names are read 1"},
       {"further value", [&] { writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt"); text("b.txt", full + "\n 0.5\n"); },
        "  Longer file than expected, series : 2"},
       {"unreadable item after the last year", [&] {

@@ -170,11 +170,23 @@ TEST(SeriesconvConversion, InputErrors) {
       {"values already checked in the message", "1950 1 5 1 2 3\n1950 1 4 -1 61 -80\n",
        "  Input error: 1950 1 6 1950 1 4 -999.9 -999.9 -999.9"},
       {"an unreadable record", "1950 1 1 1 2 3\n1950 x 2 1 2 3\n", "  I/O hiba 1950 1 2 1950 1 1"},
+      {"a value beyond a float", "1950 1 1 1e39 10 5\n", "  I/O hiba 1701 1 1 1950 1 1"},
+      {"a value beyond an F7.1 field", "1950 1 1 1 2 3\n1950 1 2 5 1e30 5\n",
+       "  I/O hiba 1950 1 2 1950 1 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     EXPECT_EQ(convert(c.records), c.message);
+  }
+  // A combined file that cannot be read at all is an unreadable record at the first day.
+  TempDir dir;
+  std::filesystem::create_directory("xyz01.txt");
+  try {
+    convertStation("xyz", 1, 1950, 1960, 1950, 1960, dayCountTable());
+    ADD_FAILURE() << "no stop";
+  } catch (const ConsoleStop& stop) {
+    EXPECT_EQ(stop.record, "  I/O hiba 1701 1 1 0 0 0");
   }
 }
 

@@ -1,6 +1,7 @@
 // Console dialogue and significance table of TALVEN3a.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "support/support.h"
@@ -118,6 +119,31 @@ TEST(SignificanceTable, ReadsTwoHundredRecords) {
   EXPECT_FLOAT_EQ(att(1), 1.960f);
   EXPECT_FLOAT_EQ(att(2), 1.96f);
   EXPECT_FLOAT_EQ(att(200), 0.5f);
+}
+
+// Entries a float or an F7.1 field cannot hold, and a table that cannot be read at all,
+// stop the run with the table's read error.
+TEST(SignificanceTable, ValuesTooLargeAndUnreadableTableAreReadErrors) {
+  for (const char* entry : {"1e39", ".36D99", "1e30", "1.0E5"}) {
+    test::TempDir dir;
+    std::string text;
+    for (int i = 1; i <= 200; ++i) text += i == 7 ? std::string(entry) + "\n" : "  0.500\n";
+    test::writeFile("attab.dat", text);
+    try {
+      readAttab();
+      ADD_FAILURE() << entry;
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.record, "  Error when an auxiliary file is read") << entry;
+    }
+  }
+  test::TempDir dir;
+  std::filesystem::create_directory("attab.dat");
+  try {
+    readAttab();
+    ADD_FAILURE() << "folder";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.record, "  Error when an auxiliary file is read");
+  }
 }
 
 TEST(SignificanceTable, ExampleTable) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -257,6 +258,10 @@ TEST(Elok3a, FileErrorsStopWithTheirMessages) {
        "  Error when the input file is readTESTA02.txt 2 3"},
       {"null value", [](std::vector<std::string>& l) { l[3] = "1952,,1,2,3,4,5,6,7,8,9,10,11"; },
        "  Error when the input file is readTESTA02.txt 2 3"},
+      {"value beyond a float", [](std::vector<std::string>& l) { l[4] = "1953 1 2 3 1e39 5 6 7 8 9 10 11 12"; },
+       "  Error when the input file is readTESTA02.txt 2 4"},
+      {"value beyond an F7.1 field", [](std::vector<std::string>& l) { l[4] = "1953 1 2 3 1e30 5 6 7 8 9 10 11 12"; },
+       "  Error when the input file is readTESTA02.txt 2 4"},
       {"text after the last record", [](std::vector<std::string>& l) { l.push_back("end"); },
        "  Error when the input file is readTESTA02.txt 2 41"},
   };
@@ -275,13 +280,15 @@ TEST(Elok3a, FileErrorsStopWithTheirMessages) {
   }
 }
 
-TEST(Elok3a, MissingOrEmptyFileIsARunTimeErrorAndCreatesNothing) {
-  for (const bool empty : {false, true}) {
-    SCOPED_TRACE(empty ? "empty file" : "missing file");
+TEST(Elok3a, MissingEmptyOrUnreadableFileIsARunTimeErrorAndCreatesNothing) {
+  for (const char* what : {"missing", "empty", "folder"}) {
+    SCOPED_TRACE(what);
+    const std::string kind = what;
     test::TempDir dir;
     test::writeMonthlyFiles(network(5, 20), kNet);
     std::remove(fileOf(3).c_str());
-    if (empty) test::writeFile(fileOf(3), "");
+    if (kind == "empty") test::writeFile(fileOf(3), "");
+    if (kind == "folder") std::filesystem::create_directory(fileOf(3));
     Read r(5, 20);
     try {
       r.run(1950);
@@ -289,7 +296,7 @@ TEST(Elok3a, MissingOrEmptyFileIsARunTimeErrorAndCreatesNothing) {
     } catch (const RunTimeError& e) {
       EXPECT_NE(e.message.find("TESTA03.txt"), std::string::npos) << e.message;
     }
-    EXPECT_EQ(test::fileExists(fileOf(3)), empty);
+    EXPECT_EQ(std::filesystem::exists(fileOf(3)), kind != "missing");
     EXPECT_FALSE(test::fileExists("Error message.txt"));
   }
 }

@@ -1,9 +1,12 @@
 // Record formats: free-format records, fixed-format records, free-format and fixed-field reads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "core/records/records.h"
+#include "support/support.h"
 
 namespace homog {
 namespace {
@@ -63,6 +66,14 @@ TEST(FixedFormat, RecordsWithGroupsRepeatsAndReversion) {
   EXPECT_THROW(Format("(F7)"), std::invalid_argument);
 }
 
+TEST(FixedFormat, CountsAnIntCannotHoldAreRefused) {
+  for (const char* layout : {"(2147483648I4)", "(99999999999(I4))", "(I12345678901)",
+                             "(F7.99999999999)", "(4294967297X,I1)"}) {
+    EXPECT_THROW(Format{layout}, std::invalid_argument) << layout;
+  }
+  EXPECT_EQ(Format("(0002I2)").write({1, 2}), " 1 2");
+}
+
 TEST(ListRead, NumbersOverLinesAndSeparators) {
   std::istringstream in("1951 1.5, -2\r\n  3e1 4.0d0\r.5 6+1\n\n7 8 9 10 11 12 99 99\nnext\n");
   ListReader r(in);
@@ -114,6 +125,54 @@ TEST(FixedFieldRead, RealFields) {
   EXPECT_THROW(readFieldF("1.2.3", 7, 3), ReadError);
   EXPECT_EQ(readFieldA("short", 8), "short   ");
   EXPECT_EQ(readFieldA("a longer line", 8), "a longer");
+}
+
+// Every real read refuses what is not finite or cannot be written in an F7.1 field; a value
+// just below the limit, and an underflow, are read.
+TEST(RealReads, ValuesTooLargeOrNotFiniteAreReadErrors) {
+  for (const char* text : {"1e39", "-1e39", "1234567890123456789012345678901234567890", "1e30",
+                           ".36D99", "99999.95", "-99999.95", "100000", "1+5", "inf", "nan"}) {
+    std::istringstream in(std::string("1.0 ") + text + " 2.0\n");
+    ListReader r(in);
+    r.beginRead();
+    EXPECT_EQ(r.readReal(), 1.0f);
+    EXPECT_THROW(r.readReal(), ReadError) << text;
+    EXPECT_THROW(readFieldF(text, 40, 0), ReadError) << text;
+  }
+  struct {
+    const char* text;
+    float v;
+  } ok[] = {{"99999.94", 99999.94f}, {"-99999.94", -99999.94f}, {"1e-50", 0.0f}, {"0", 0.0f}};
+  for (const auto& c : ok) {
+    std::istringstream in(c.text);
+    ListReader r(in);
+    r.beginRead();
+    EXPECT_EQ(r.readReal(), c.v) << c.text;
+    EXPECT_EQ(readFieldF(c.text, 40, 0), c.v) << c.text;
+  }
+  // Implied decimals count: 9999995 with three of them is 9999.995, with one 999999.5.
+  EXPECT_FLOAT_EQ(readFieldF("9999995", 7, 3), 9999.995f);
+  EXPECT_THROW(readFieldF("9999995", 7, 1), ReadError);
+}
+
+// A stream that cannot be read (here a folder) ends a line read with bad() set and makes a
+// free-format read a read error, not an end of input; nothing escapes from the file buffer.
+TEST(RealReads, UnreadableStreamIsAReadError) {
+  test::TempDir dir;
+  std::filesystem::create_directory("folder");
+  std::ifstream in = openInput("folder");
+  std::string line;
+  EXPECT_FALSE(getRecord(in, line));
+  EXPECT_TRUE(in.bad());
+  std::ifstream again = openInput("folder");
+  ListReader r(again);
+  r.beginRead();
+  EXPECT_THROW(r.readReal(), ReadError);
+
+  std::ifstream missing = openInput("missing.txt");
+  EXPECT_FALSE(getRecord(missing, line));
+  EXPECT_FALSE(missing.bad());
+  EXPECT_FALSE(test::fileExists("missing.txt"));
 }
 
 TEST(LineRead, CarriageReturnsEndLines) {
