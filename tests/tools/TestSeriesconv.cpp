@@ -274,6 +274,9 @@ TEST(SeriesconvProgram, LimitsAcceptedAndUnreadableParameters) {
   std::filesystem::remove("paramf.txt");
   EXPECT_EQ(test::runBuilt("seriesconv", ""), 2);
   EXPECT_FALSE(test::fileExists("paramf.txt"));
+  std::filesystem::create_directory("paramf.txt");  // cannot be read: the error names it
+  EXPECT_EQ(test::runBuilt("seriesconv", ""), 2);
+  EXPECT_NE(test::readFile(".stderr").find("\"paramf.txt\" cannot be read"), std::string::npos);
 }
 
 TEST(SeriesconvProgram, InputErrorStopsWithNonZeroStatus) {
