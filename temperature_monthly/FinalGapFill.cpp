@@ -46,17 +46,6 @@ const GapScheme& scheme33() {
   return sc;
 }
 
-// Support class of a filled month from the stage its estimate reached.
-int supportClass(const GapSums& g, bool inside) {
-  if (g.stage == 1) return inside ? 3 : 4;
-  if (g.stage == 2 && g.W + g.S >= 5.0f) return inside ? 3 : 4;
-  if (g.stage <= 3) return inside ? 5 : 6;
-  int cls = 7;
-  if (g.W + g.S >= 1.5f) cls = 6;
-  if (g.W < 0.01f) cls = 8;
-  return cls;
-}
-
 }  // namespace
 
 void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
@@ -126,7 +115,7 @@ void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
               if (form.XO && Q(s, ky, m) > 6) (*form.XO)(s, ky, m) = v;
               XK(s, ky, m) = v;
             }
-            C(s, y, m) = supportClass(g, inside);
+            C(s, y, m) = gapSupportClass(g, inside);
           },
           tiers);
     }

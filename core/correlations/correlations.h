@@ -22,8 +22,9 @@ void spatr3(int NS, const Int1& F1, const Int1& L1, const Real3& X, const Int3& 
 // station periods (0 for a negative correlation or fewer than 50 pairs; diagonal 0).
 void tkulbm3(int NS, const Int3& Q, const Int1& F1, const Int1& L1, const Real3& X, Real2& R2);
 // As tkulbm3, first over the common span of F1w/L1w (used when it gives more than 99 pairs),
-// else over the common span of the fallback periods F1/L1.
+// else over the common span of the fallback periods F1/L1. dry (precipitation sums): months in
+// which both stations are below 0.01 mm form no pair.
 void tkulcm3(int NS, const Int3& Q, const Int1& F1, const Int1& L1, const Int1& F1w,
-             const Int1& L1w, const Real3& X, Real2& R2);
+             const Int1& L1w, const Real3& X, Real2& R2, const Real3* dry = nullptr);
 
 }  // namespace homog

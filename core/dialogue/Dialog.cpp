@@ -1,13 +1,16 @@
-// dialog: the console dialogue of the monthly homogenizer. Asks the network name, the number
-// of stations, the first year and the number of years, echoes them for confirmation, then
-// asks for outlier filtering and the output items. Answers that cannot be read or lie outside
-// their range repeat the prompt; the end of input ends the program with a run-time error.
-//   in  (in-out) free-format reader on the console input
-//   out (in-out) console output
+// dialog: the console dialogue of the homogenizers. Asks the network name, the number of
+// stations, the first year, the number of years (and, in the precipitation form, the snowy
+// season), echoes them for confirmation, then asks for outlier filtering and the output
+// items. Answers that cannot be read or lie outside their range repeat the prompt; the end
+// of input ends the program with a run-time error.
+//   in   (in-out) free-format reader on the console input
+//   out  (in-out) console output
+//   form (in)     the program's texts: echo layout, snowy season, outlier and item questions
 //   returns the run settings (base year included)
+// temperatureDialog: the form of the monthly temperature homogenizers.
 #include <ostream>
 
-#include "temperature_monthly/tm.h"
+#include "core/dialogue/dialogue.h"
 
 namespace homog {
 
@@ -87,10 +90,28 @@ int askYesNo(Console& con, std::string_view text) {
 
 }  // namespace
 
-RunSettings dialog(ListReader& in, std::ostream& out) {
+const DialogForm& temperatureDialog() {
+  static const DialogForm form{
+      true,
+      false,
+      nullptr,
+      " Would you like outlier filtering (recommended) ? (Y/N)",
+      {" Homogenized time series (HTS) without gap filling ? Y/N",
+       " HTS with gap filling in the homogenized period ? Y/N",
+       " HTS completed with data for the base period ? Y/N",
+       " Table of confidence indicators ? Y/N",
+       " List of breaks ? Y/N",
+       " Spatial correlations ? Y/N",
+       " Raw and homogenized anomaly series ? Y/N"},
+      {0, 1, 0, 1, 1, 1, 0}};
+  return form;
+}
+
+RunSettings dialog(ListReader& in, std::ostream& out, const DialogForm& form) {
   Console con(in, out);
   RunSettings rs;
   rs.network = "     ";
+  const int nItems = static_cast<int>(form.itemQuestions.size());
   for (;;) {
     for (;;) {
       con.prompt(" name of the network: ");
@@ -103,48 +124,67 @@ RunSettings dialog(ListReader& in, std::ostream& out) {
     rs.ns = askInt(con, " number of stations: ", 4, 99);
     rs.firstYear = askInt(con, " starting year: ", 1100, 2020);
     rs.ny = askInt(con, " number of years: ", 10, 200);
-    con.say(Record());
-    con.say(Record() << " The input: ");
-    con.say(Record() << " network: " << rs.network);
-    con.say(Record() << " number of stations: " << rs.ns);
-    con.say(Record() << " first year of time series: " << rs.firstYear);
-    con.say(Record() << " number of year in time series: " << rs.ny);
-    con.say(Record());
+    std::string_view separator = "-";
+    if (form.seasonNames) {
+      int first = 0;
+      for (;;) {
+        con.say(Record() << " first snowy month of winter (1-12, or 0 if there is no ");
+        con.prompt(" snowy month) : ");
+        if (con.readInt(first) && first >= 0 && first <= 12) break;
+      }
+      if (first == 0) {
+        rs.firstSnowy = 13;
+        rs.lastSnowy = 14;
+        separator = " ";
+      } else {
+        rs.firstSnowy = first;
+        rs.lastSnowy = askInt(con, " last snowy month of winter: ", 1, 12);
+      }
+    }
+    auto echo = [&] {
+      if (form.blankBeforeEcho) con.say(Record());
+      con.say(Record() << " The input: ");
+      con.say(Record() << " network: " << rs.network);
+      con.say(Record() << " number of stations: " << rs.ns);
+      con.say(Record() << " first year of time series: " << rs.firstYear);
+      con.say(Record() << " number of year in time series: " << rs.ny);
+      if (form.seasonNames) {
+        con.say(Record() << " snowy season: " << form.seasonNames[rs.firstSnowy - 1] << separator << " "
+                         << form.seasonNames[rs.lastSnowy - 1]);
+      }
+      con.say(Record());
+    };
+    echo();
     char ok = 0;
-    while (ok == 0) {
+    for (;;) {
       con.prompt(" Is the input OK ? (Y/N)");
       ok = con.yesNo();
+      if (ok != 0) break;
+      if (form.echoOnInvalidOk) echo();
     }
     if (ok == 'Y') break;
   }
   rs.baseYear = rs.firstYear - 1;
 
-  rs.outlierFiltering = askYesNo(con, " Would you like outlier filtering (recommended) ? (Y/N)");
+  rs.outlierFiltering = askYesNo(con, form.outlierQuestion);
 
+  for (int i = 1; i <= 7; ++i) rs.item[i] = 0;
   if (askYesNo(con, " Would you prefer default output-package ? (Y/N)") == 1) {
-    const int defaults[8] = {0, 0, 1, 0, 1, 1, 1, 0};
-    for (int i = 1; i <= 7; ++i) rs.item[i] = defaults[i];
+    for (int i = 1; i <= nItems; ++i) rs.item[i] = form.defaultItems[static_cast<std::size_t>(i - 1)];
     rs.oneColumn = 0;
     return rs;
   }
-  for (int i = 1; i <= 7; ++i) rs.item[i] = -1;
+  for (int i = 1; i <= nItems; ++i) rs.item[i] = -1;
   rs.oneColumn = -1;
   con.say(Record() << " Output items:");
-  static constexpr std::string_view questions[8] = {
-      " Homogenized time series (HTS) without gap filling ? Y/N",
-      " HTS with gap filling in the homogenized period ? Y/N",
-      " HTS completed with data for the base period ? Y/N",
-      " Table of confidence indicators ? Y/N",
-      " List of breaks ? Y/N",
-      " Spatial correlations ? Y/N",
-      " Raw and homogenized anomaly series ? Y/N",
-      " Do you also need one-column-form output ? Y/N"};
   for (;;) {
-    for (int i = 0; i < 8; ++i) {
-      int& sw = (i < 7) ? rs.item[i + 1] : rs.oneColumn;
+    for (int i = 1; i <= nItems + 1; ++i) {
+      int& sw = (i <= nItems) ? rs.item[i] : rs.oneColumn;
+      const std::string_view question = (i <= nItems) ? form.itemQuestions[static_cast<std::size_t>(i - 1)]
+                                                      : " Do you also need one-column-form output ? Y/N";
       // A switch answered before keeps its value when the new answer is neither Y nor N.
       do {
-        con.prompt(questions[i]);
+        con.prompt(question);
         const char a = con.yesNo();
         if (a == 'Y') sw = 1;
         if (a == 'N') sw = 0;

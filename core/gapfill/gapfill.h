@@ -89,6 +89,9 @@ GapSums gapEstimate(const GapTiers& tiers, const GapRules& rules, bool outsideIn
                     const std::function<GapUse(int n)>& use,
                     const std::function<float(const GapEntry& e, float w)>& term);
 
+// Confidence indicator 3..8 of a month filled by a final gap filling (three tiers).
+int gapSupportClass(const GapSums& g, bool inside);
+
 // The constants of one gap filling: its windows, admission counts and estimate rules.
 struct GapScheme {
   std::vector<GapWindow> windows;

@@ -22,121 +22,10 @@
 
 namespace homog {
 
-namespace {
-
-void readStation(int s, int NY, const std::string& network, int baseYear, Real3& Xn, Int3& Qn,
-                 std::vector<std::string>& names) {
-  const std::string file = stationFileName(network, s, ".txt");
-  std::ifstream in = openInput(file);
-  if (!in) throw RunTimeError("cannot open the station file \"" + file + "\"");
-  std::string line;
-  if (!getRecord(in, line)) {
-    if (in.bad()) throw RunTimeError("cannot read the station file \"" + file + "\"");
-    throw RunTimeError("the station file \"" + file + "\" has no station-name record");
-  }
-  names[static_cast<std::size_t>(s)] = readFieldA(line, 40);
-
-  ListReader rd(in);
-  for (int y = 1; y <= NY; ++y) {
-    int year = 0;
-    try {
-      rd.beginRead();
-      year = rd.readInt();
-      for (int m = 1; m <= 12; ++m) Xn(s, y, m) = rd.readReal();
-    } catch (const ReadError&) {
-      fatal(Record() << " Error when the input file is read" << file << s << y);
-    } catch (const EndOfInput&) {
-      fatal(Record() << " Unexpected EOF in series: " << s << y);
-    }
-    if (year != baseYear + y) fatal(Record() << " Error when the input file is read" << file << s << y);
-    for (int m = 1; m <= 12; ++m) Qn(s, y, m) = Xn(s, y, m) < -98.0f ? 9 : 0;
-  }
-  // Nothing may follow the last year's record.
-  try {
-    rd.beginRead();
-    (void)rd.readReal();
-  } catch (const EndOfInput&) {
-    return;
-  } catch (const ReadError&) {
-    fatal(Record() << " Error when the input file is read" << file << s << NY + 1);
-  }
-  fatal(Record() << " Longer file than expected, series :" << s);
-}
-
-int presentMonths(const Int3& Qn, int s, int y) {
-  int n = 0;
-  for (int m = 1; m <= 12; ++m) {
-    if (Qn(s, y, m) == 0) ++n;
-  }
-  return n;
-}
-
-// Trims the data ends v..w (kept indices) of station s; returns false when no period remains.
-bool trimPeriod(int s, int& v, int& w, int L, const Int1& KY, const Int3& Qn) {
-  // Start: move it forward while the first years are too sparse.
-  for (;;) {
-    if (w - v < L) return false;
-    const int y0 = KY(v);
-    const int yEnd = std::min(y0 + 19, KY(w));
-    int count = 0;
-    int verdict = 0;  // 1 start moves, 2 start accepted
-    for (int Y = y0; Y <= yEnd; ++Y) {
-      count += presentMonths(Qn, s, Y);
-      if (count < 3 * (Y - y0) + 4) {
-        verdict = 1;
-        break;
-      }
-      if (count > 59) {
-        verdict = 2;
-        break;
-      }
-    }
-    if (verdict == 0) return false;
-    if (verdict == 2) break;
-    ++v;
-  }
-  // End: the mirror image; an exhausted walk accepts the end.
-  for (;;) {
-    if (w - v < L) return false;
-    const int y0 = KY(w);
-    const int yEnd = std::max(y0 - 19, KY(v));
-    int count = 0;
-    bool moved = false;
-    for (int Y = y0; Y >= yEnd; --Y) {
-      count += presentMonths(Qn, s, Y);
-      if (count < 3 * (y0 - Y) + 4) {
-        moved = true;
-        break;
-      }
-      if (count > 59) break;
-    }
-    if (!moved) break;
-    --w;
-  }
-  // Density: at least 114 present months, at least 9 of every calendar month.
-  int total = 0;
-  int perMonth[13] = {};
-  for (int Y = KY(v); Y <= KY(w); ++Y) {
-    for (int m = 1; m <= 12; ++m) {
-      if (Qn(s, Y, m) == 0) {
-        ++total;
-        ++perMonth[m];
-      }
-    }
-  }
-  if (total < 114) return false;
-  for (int m = 1; m <= 12; ++m) {
-    if (perMonth[m] < 9) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void elok3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1,
             Int1& F1n, Int1& L1n, Real3& Xn, Real3& X, Int3& Q, Int3& Qn, Real2& C,
             std::vector<std::string>& names, int minLen, int baseYear) {
-  for (int s = 1; s <= NS; ++s) readStation(s, NY, network, baseYear, Xn, Qn, names);
+  for (int s = 1; s <= NS; ++s) readMonthlyStation(s, NY, network, baseYear, -98.0f, false, Xn, Qn, names);
 
   // Kept years: more than 2 stations with more than 8 values above -98.
   K = 0;
@@ -183,7 +72,7 @@ void elok3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& 
       }
     }
     if (v == 0) continue;
-    if (!trimPeriod(s, v, w, minLen, KY, Qn)) continue;
+    if (!trimStationPeriod(s, v, w, minLen, KY, Qn)) continue;
     F1(s) = v;
     L1(s) = w;
     F1n(s) = KY(v);

@@ -1,29 +1,29 @@
 // readAttab: reads the significance table, 200 records of "(F7.3)".
 //   path (in) the table's file name, "attab.dat" in a run
+//   msg  (in) the program's two stop messages
 //   returns the entries 1..200
 // A record that cannot be read (also a value the reals refuse, or a file that cannot be read
-// at all, such as a folder) stops the run with "Error when an auxiliary file is read"; a
-// file that ends early, or does not exist (it is never created), with "Unexpected EOF in
-// reading auxiliary files".
+// at all, such as a folder) stops the run with msg.readError (temperature: "Error when an
+// auxiliary file is read"); a file that ends early, or does not exist (it is never created),
+// with msg.endOfFile (temperature: "Unexpected EOF in reading auxiliary files").
 
-#include "temperature_monthly/tm.h"
+#include "core/input/input.h"
 
 namespace homog {
 
-SignificanceTable readAttab(const std::string& path) {
+SignificanceTable readAttab(const std::string& path, const AttabMessages& msg) {
   SignificanceTable att({Dim{1, 200}});
   std::ifstream f = openInput(path);
   std::string line;
-  const auto readError = [] { fatal(Record() << " Error when an auxiliary file is read"); };
   for (int i = 1; i <= 200; ++i) {
     if (!getRecord(f, line)) {
-      if (f.bad()) readError();
-      fatal(Record() << " Unexpected EOF in reading auxiliary files");
+      if (f.bad()) fatal(Record() << msg.readError);
+      fatal(Record() << msg.endOfFile);
     }
     try {
       att(i) = readFieldF(line, 7, 3);
     } catch (const ReadError&) {
-      readError();
+      fatal(Record() << msg.readError);
     }
   }
   return att;

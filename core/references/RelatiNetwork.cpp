@@ -16,7 +16,9 @@
 //   R2          in   correlation matrix
 //   L, minR2, r2three, r2four  in  section-building parameters (relatin)
 //   lastComp    in   last component written (12, 13 or 14)
-#include <algorithm>
+//   targets     in   (second form) candidate arrays and their difference series, any number,
+//                    all against the same composite
+#include <vector>
 
 #include "core/references/references.h"
 
@@ -26,26 +28,17 @@ void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, In
                    const Int3& IQ, const Real3& Xcand1, const Real3* Xcand2, const Real3& Xref,
                    Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D1, Real4* D2,
                    const Real2& R2, int L, float minR2, float r2three, float r2four, int lastComp) {
-  Real1 r2col({Dim{1, NS}});
-  Int1 sf({Dim{1, kMaxSections}}), sl({Dim{1, kMaxSections}});
-  Int2 memb({Dim{1, kMaxSections}, Dim{1, NS}});
-  for (int s = 1; s <= NS; ++s) {
-    NSEC(s) = 0;
-    oF1(s) = NY;
-    oL1(s) = 0;
-    if (L1(s) == 0) continue;
-    for (int j = 1; j <= NS; ++j) r2col(j) = R2(j, s);
-    int nsec = 0;
-    relatin(NS, s, F1, L1, IQ, r2col, sf, sl, memb, nsec, L, minR2, r2three, r2four);
-    for (int e = 1; e <= nsec; ++e) {
-      SF(s, e) = sf(e);
-      SL(s, e) = sl(e);
-      for (int j = 1; j <= NS; ++j) MEM(s, e, j) = memb(e, j);
-      oF1(s) = std::min(oF1(s), SF(s, e));
-      oL1(s) = std::max(oL1(s), SL(s, e));
-    }
-    NSEC(s) = nsec;
-  }
+  std::vector<DiffTarget> targets{{&Xcand1, &D1}};
+  if (D2) targets.push_back({Xcand2, D2});
+  relatiNetwork(NS, NY, F1, L1, oF1, oL1, IQ, Xref, NSEC, SF, SL, MEM, targets, R2, L, minR2, r2three, r2four,
+                lastComp);
+}
+
+void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
+                   const Real3& Xref, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
+                   const std::vector<DiffTarget>& targets, const Real2& R2, int L, float minR2, float r2three,
+                   float r2four, int lastComp) {
+  referenceSections(NS, NY, F1, L1, oF1, oL1, IQ, R2, NSEC, SF, SL, MEM, L, minR2, r2three, r2four);
 
   Real3 W({Dim{1, NS}, Dim{1, kMaxSections}, Dim{1, NS}});
   refw(NS, NSEC, SF, SL, MEM, Xref, R2, W);
@@ -58,8 +51,7 @@ void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, In
           for (int j = 1; j <= NS; ++j) {
             if (MEM(s, e, j) == 1) composite += W(s, e, j) * Xref(j, k, c);
           }
-          D1(s, e, k, c) = Xcand1(s, k, c) - composite;
-          if (D2) (*D2)(s, e, k, c) = (*Xcand2)(s, k, c) - composite;
+          for (const DiffTarget& t : targets) (*t.D)(s, e, k, c) = (*t.X)(s, k, c) - composite;
         }
       }
     }

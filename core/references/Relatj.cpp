@@ -10,18 +10,19 @@
 //   MEM       in   reference membership (by station)
 //   W         in   reference weights (by station)
 //   D         out  D(row, e, k, c) = Xcand(st, k, c) minus the weighted listed references, for
-//                  the kept years of each section and components 1..lastComp
+//                  the kept years of each section and components firstComp..lastComp
 //   lastComp  in   14, or 13 for the one-component form
+//   firstComp in   1, or 13 for the season components of the precipitation programs
 #include "core/references/references.h"
 
 namespace homog {
 
 void relatj(int nlist, int row, int st, const Int1& list, const Real3& Xcand, const Real3& Xref,
             const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W,
-            Real4& D, int lastComp) {
+            Real4& D, int lastComp, int firstComp) {
   for (int e = 1; e <= NSEC(row); ++e) {
     for (int k = SF(row, e); k <= SL(row, e); ++k) {
-      for (int c = 1; c <= lastComp; ++c) {
+      for (int c = firstComp; c <= lastComp; ++c) {
         float composite = 0.0f;
         for (int l = 1; l <= nlist; ++l) {
           const int j = list(l);

@@ -55,6 +55,16 @@ void refcov(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3
 void refwe(int nlist, const Int1& list, const Int1& NSEC, const Int2& SF, const Int2& SL,
            const Int3& MEM, const Real3& X, const Real2& R2, Real3& W,
            const SectionCovariances* cov = nullptr);
+// Reference sections (relatin with minR2) of every station with a station period, and the
+// section span oF1..oL1 of each station (NY and 0 without sections).
+void referenceSections(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
+                       const Real2& R2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, int L, float minR2,
+                       float r2three, float r2four);
+// A candidate array and the difference series that it gives against the composite.
+struct DiffTarget {
+  const Real3* X = nullptr;
+  Real4* D = nullptr;
+};
 // Common body of the network-wide difference-series routines: sections (relatin with minR2),
 // weights (refw on Xref), and D1 = Xcand1 - composite (and D2 = Xcand2 - the same composite
 // when Xcand2 and D2 are given) for components 1..lastComp.
@@ -62,6 +72,11 @@ void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, In
                    const Int3& IQ, const Real3& Xcand1, const Real3* Xcand2, const Real3& Xref,
                    Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D1, Real4* D2,
                    const Real2& R2, int L, float minR2, float r2three, float r2four, int lastComp);
+// The same with any number of candidate arrays against the one composite.
+void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
+                   const Real3& Xref, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
+                   const std::vector<DiffTarget>& targets, const Real2& R2, int L, float minR2, float r2three,
+                   float r2four, int lastComp);
 // Sections, weights and 12-month difference series from one array X.
 void relati1(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
              const Real3& X, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D, const Real2& R2,
@@ -77,10 +92,11 @@ void relati3b(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& o
               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D1, Real4& D2, const Real2& R2,
               int L, float neighbourR, float r2three, float r2four, int lastComp = 14);
 // Difference series of one station st (row `row` of a listed sub-network) from refwe weights;
-// NSEC, SF, SL and D by row, MEM and W by station; components 1..lastComp (13 one-component).
+// NSEC, SF, SL and D by row, MEM and W by station; components firstComp..lastComp (13
+// one-component).
 void relatj(int nlist, int row, int st, const Int1& list, const Real3& Xcand, const Real3& Xref,
             const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W,
-            Real4& D, int lastComp = 14);
+            Real4& D, int lastComp = 14, int firstComp = 1);
 // Section standard deviations (atlszor) of components 13 and 14; SD14 null: component 13 only.
 void relszorb(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D,
               Real2& SD13, Real2* SD14);

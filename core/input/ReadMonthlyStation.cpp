@@ -1,0 +1,74 @@
+// readMonthlyStation: reads the monthly station file "<network><ss>.txt" of station s: the
+// station name, then one free-format record per network year with the year and 12 values.
+//   s            in      station number
+//   NY           in      number of network years
+//   network      in      network name, prefix of the file name
+//   baseYear     in      first year - 1; the record of year y must hold baseYear + y
+//   missingBelow in      a value below it is missing (flag 9), others present (flag 0)
+//   nameAsItem   in      the name is one free-format item (else the first 40 characters of
+//                        record 1)
+//   Xn           out     values (s, y, 1..12) as read
+//   Qn           out     flags (s, y, 1..12): 9 missing, 0 present
+//   names        out     names(s), 40 characters
+// A record that cannot be read or holds another year stops the run with " Error when the
+// input file is read", the file name, s and the year index; an early end with " Unexpected
+// EOF in series: ", s and the year index; data after the last year with " Longer file than
+// expected, series :" and s; a value the reals refuse is a read error of its record. A missing
+// file, one that cannot be read, or a missing name record ends the run with a run-time error
+// naming the file; no file is created.
+
+#include "core/input/input.h"
+
+namespace homog {
+
+void readMonthlyStation(int s, int NY, const std::string& network, int baseYear, float missingBelow,
+                        bool nameAsItem, Real3& Xn, Int3& Qn, std::vector<std::string>& names) {
+  const std::string file = stationFileName(network, s, ".txt");
+  std::ifstream in = openInput(file);
+  if (!in) throw RunTimeError("cannot open the station file \"" + file + "\"");
+  const auto noName = [&] {
+    if (in.bad()) return RunTimeError("cannot read the station file \"" + file + "\"");
+    return RunTimeError("the station file \"" + file + "\" has no station-name record");
+  };
+  ListReader rd(in);
+  if (nameAsItem) {
+    try {
+      rd.beginRead();
+      names[static_cast<std::size_t>(s)] = rd.readText(40);
+    } catch (const ReadError&) {
+      throw noName();
+    } catch (const EndOfInput&) {
+      throw noName();
+    }
+  } else {
+    std::string line;
+    if (!getRecord(in, line)) throw noName();
+    names[static_cast<std::size_t>(s)] = readFieldA(line, 40);
+  }
+  for (int y = 1; y <= NY; ++y) {
+    int year = 0;
+    try {
+      rd.beginRead();
+      year = rd.readInt();
+      for (int m = 1; m <= 12; ++m) Xn(s, y, m) = rd.readReal();
+    } catch (const ReadError&) {
+      fatal(Record() << " Error when the input file is read" << file << s << y);
+    } catch (const EndOfInput&) {
+      fatal(Record() << " Unexpected EOF in series: " << s << y);
+    }
+    if (year != baseYear + y) fatal(Record() << " Error when the input file is read" << file << s << y);
+    for (int m = 1; m <= 12; ++m) Qn(s, y, m) = Xn(s, y, m) < missingBelow ? 9 : 0;
+  }
+  // Nothing may follow the last year's record.
+  try {
+    rd.beginRead();
+    (void)rd.readReal();
+  } catch (const EndOfInput&) {
+    return;
+  } catch (const ReadError&) {
+    fatal(Record() << " Error when the input file is read" << file << s << NY + 1);
+  }
+  fatal(Record() << " Longer file than expected, series :" << s);
+}
+
+}  // namespace homog
