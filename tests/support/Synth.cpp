@@ -5,39 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <random>
 
 #include "support/synth.h"
 
 namespace homog::test {
-
-namespace {
-
-// Deterministic normal deviates (the standard library's distributions differ between
-// implementations).
-class Normal {
- public:
-  explicit Normal(unsigned seed) : gen_(seed) {}
-  double uniform() { return (static_cast<double>(gen_()) + 0.5) / 4294967296.0; }
-  double operator()() {
-    if (have_) {
-      have_ = false;
-      return spare_;
-    }
-    const double u = uniform(), v = uniform();
-    const double r = std::sqrt(-2.0 * std::log(u));
-    spare_ = r * std::sin(6.283185307179586 * v);
-    have_ = true;
-    return r * std::cos(6.283185307179586 * v);
-  }
-
- private:
-  std::mt19937 gen_;
-  bool have_ = false;
-  double spare_ = 0.0;
-};
-
-}  // namespace
 
 SynthNetwork makeSynthNetwork(const SynthSpec& setup) {
   SynthNetwork net;
@@ -45,7 +16,7 @@ SynthNetwork makeSynthNetwork(const SynthSpec& setup) {
   const int ns = setup.ns, ny = setup.ny;
   net.truth = Real3::ones(ns, ny, 12);
   net.observed = Real3::ones(ns, ny, 12);
-  Normal rnd(setup.seed);
+  SynthNormal rnd(setup.seed);
   const SeasonalTables tab = makeSeasonalTables();
 
   // Common regional anomaly with some persistence, and a smooth seasonal cycle per station.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,30 @@
 #include "core/core.h"
 
 namespace homog::test {
+
+// Deterministic normal deviates (the standard library's distributions differ between
+// implementations); uniform() on (0, 1).
+class SynthNormal {
+ public:
+  explicit SynthNormal(unsigned seed) : gen_(seed) {}
+  double uniform() { return (static_cast<double>(gen_()) + 0.5) / 4294967296.0; }
+  double operator()() {
+    if (have_) {
+      have_ = false;
+      return spare_;
+    }
+    const double u = uniform(), v = uniform();
+    const double r = std::sqrt(-2.0 * std::log(u));
+    spare_ = r * std::sin(6.283185307179586 * v);
+    have_ = true;
+    return r * std::cos(6.283185307179586 * v);
+  }
+
+ private:
+  std::mt19937 gen_;
+  bool have_ = false;
+  double spare_ = 0.0;
+};
 
 // A break inserted after month `month` of network year `year`: every later month is shifted
 // by annual + A12(m) * seasonal.
@@ -82,4 +107,51 @@ inline SynthSpec synthSpec(int ns, int ny, unsigned seed, int firstYear = 1951) 
 // Writes the monthly station files NETWKss.txt of the network into the current directory.
 void writeMonthlyFiles(const SynthNetwork& net, const std::string& network,
                        const std::string& suffix = ".txt");
+
+// ---- precipitation networks ----
+
+// A multiplicative break after month `month` of network year `year`: every later month is
+// multiplied by factor (only the months of the snowy season when snowyOnly).
+struct SynthPrecipBreak {
+  int station = 1;
+  int year = 1;
+  int month = 12;
+  float factor = 1.0f;
+  bool snowyOnly = false;
+};
+struct SynthPrecipOutlier {
+  int station = 1;
+  int year = 1;
+  int month = 1;
+  float factor = 1.0f;
+};
+struct SynthPrecipSpec {
+  int ns = 10;
+  int ny = 60;
+  int firstYear = 1951;
+  unsigned seed = 4242;
+  float meanMm = 60.0f;        // mean monthly total of the network
+  float seasonalAmp = 0.5f;    // relative seasonal cycle, wettest in July
+  float regionalSd = 0.45f;    // regional log-scale anomaly
+  float localSd = 0.2f;        // station log-scale noise
+  double dryRate = 0.03;       // probability of a dry month (0 mm), three times higher in August
+  int firstSnowy = 13;         // snowy season (months 1..12, may run over December;
+  int lastSnowy = 14;          //   13 and 14: none): totals x 0.7 and more scatter
+  std::vector<SynthPrecipBreak> breaks;
+  std::vector<SynthPrecipOutlier> outliers;
+  double missingRate = 0.0;    // probability of a missing month
+  std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
+};
+struct SynthPrecipNetwork {
+  SynthPrecipSpec setup;
+  Real3 truth;     // (station, year, month) homogeneous totals in mm (0.1 mm)
+  Real3 observed;  // with breaks, outliers and gaps (-999.9)
+  std::vector<std::string> names;  // 1..ns, one word each
+};
+SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup);
+// Whether month m lies in the snowy season first..last of the generator.
+bool synthSnowyMonth(const SynthPrecipSpec& setup, int m);
+// Writes the monthly precipitation station files NETWKss.txt into the current directory.
+void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network);
+
 }  // namespace homog::test

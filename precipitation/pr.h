@@ -1,0 +1,178 @@
+// Routines of the precipitation homogenizers (talvep3; the daily program calls them too).
+//
+// Array layout: monthly sums in millimetres (station, year, month 1..12), on the network
+// axis as read (Pn) or on the kept axis (P); the log values X (station, kept year, slot
+// 1..14) hold the log anomalies (the transform of each monthly sum less the station
+// climatology) in slots 1..12 and the transformed season totals in slots 13 and 14 (13 the
+// annual or ordinary-season total, 14 the snowy-season total), so that the difference series
+// carry the seasons as components 13 and 14 as the core's reference routines build them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/core.h"
+
+namespace homog {
+
+// ---- run settings, seasons and method parameters ----
+
+// Method parameters of talvep3; the season-dependent ones are set by seasonSetup.
+struct PrecipParams {
+  int minPeriod = 9;            // minimum period length
+  int contextMargin = 9;        // break context margin
+  float neighbourR = 0.4f;      // neighbour correlation threshold
+  float threeRefR2 = 0.25f;     // three-reference r2 threshold
+  float fourRefR2 = 0.16f;      // four-reference r2 threshold
+  int datingWidth = 24;         // dating search width
+  float detectPenalty = 1.4f;   // detection (and pre-detection) penalty factor
+  float firstPassMult = 1.4f;   // first-pass multiplier
+  float preSig1 = 1.65f;        // pre-homogenization significance threshold (series 1)
+  float preSig2 = 0.0f;         // the same of the snowy-season series (season mode 2)
+  float secondDivisor = 0.0f;   // second-component divisor (season mode 2)
+  int simultaneityWindow = 2;
+  float significance = 0.566f;  // significance threshold
+};
+
+// The dialogue of the precipitation homogenizers (snowy season, six output items).
+const DialogForm& precipitationDialog();
+// Stop messages of "attab.dat" in the precipitation programs.
+inline constexpr AttabMessages kPrecipAttabMessages{" Error when attab.dat is read",
+                                                    " Unexpected EOF in reading attab.dat"};
+
+// Month-type table type(1..12) (1 ordinary, 2 snowy), season mode (1 annual series, 2 an
+// ordinary-season and a snowy-season series) and the season-dependent parameters of mp, from
+// the snowy months first..last as answered (13 and 14: none).
+void seasonSetup(int first, int last, Int1& type, int& mode, PrecipParams& mp);
+
+// ---- transform ----
+
+// f(x) = ln x from 30 mm, else ln(0.4x + 0.01x^2 + 9).
+float precipTransform(float x);
+// The factor 2.71828^c of a log correction c.
+float precipFactor(float c);
+
+// ---- reader and preparation ----
+
+// Reads the monthly station files, chooses the kept years, trims each station period and
+// forms the climatology C of the transformed sums and the raw log anomalies X (slots 1..12,
+// kept years of the station period). No period: F1 = NY, L1 = 0, F1n = NY, L1n = 0.
+void elokep3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+              Int1& L1n, Real3& Pn, Real3& Pr, Real3& X, Int3& Q, Int3& Qn, Real2& C,
+              std::vector<std::string>& names, int minLen, int baseYear);
+// Log anomalies X (slots 1..12, every kept year) of the sums P, and the lower- and upper-bound
+// log anomalies XL, XU (f(max(P - 30, 0)) and f(P + 30) less C, kept years of the period).
+void transz3(int NS, int K, const Int1& F1, const Int1& L1, const Real2& C, int mode, const Real3& P, Real3& X,
+             Real3& XL, Real3& XU);
+// Log anomalies X (slots 1..12, every kept year) and the transformed season totals (slot 13,
+// and 14 in season mode 2; kept years of the station period) of the sums P.
+void transz31(int NS, int K, const Int1& F1, const Int1& L1, const Real2& C, int mode, const Int1& type,
+              const Real3& P, Real3& X);
+// Preparation of talvep3: reader, neighbour ranking, first ratio gap filling, the optional
+// outlier filter with its refill, log values and the data-availability table.
+void prepap3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+              Int1& L1n, Int3& IQ, Real3& Pn, Real3& P, Real3& X, Int3& Q, Int3& Qn, Real2& C, int mode,
+              const Int1& type, int minLen, float neighbourR, float r2three, float r2four,
+              std::vector<std::string>& names, int baseYear, int outlierSwitch);
+
+// ---- correlations, reference sections and relative series ----
+
+// Correlation matrix of the increments of the log anomalies X over the common station
+// periods; months in which both sums P are below 0.01 mm form no pair.
+void tkulbm3p(int NS, const Int3& Q, const Int1& F1, const Int1& L1, const Real3& X, const Real3& P, Real2& R2);
+// As tkulbm3p over the common span of F1w/L1w; 99 pairs or fewer: recounted over F1/L1.
+void tkulcm3p(int NS, const Int3& Q, const Int1& F1, const Int1& L1, const Int1& F1w, const Int1& L1w,
+              const Real3& X, const Real3& P, Real2& R2);
+// Reference sections of every station and their span oF1..oL1 (NY and 0 without sections).
+void relapi31(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ, Int1& NSEC,
+              Int2& SF, Int2& SL, Int3& MEM, const Real2& R2, int L, float neighbourR, float r2three,
+              float r2four);
+// Sections, weights (from Xref) and difference series D of the candidate log values Xcand:
+// components 1..13, and 14 in season mode 2.
+void relapi32(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
+              const Real3& Xcand, const Real3& Xref, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D,
+              const Real2& R2, int L, float neighbourR, float r2three, float r2four, int mode);
+// Season components 13 and 14 (relatjpu: 13) of the difference series of member row q
+// (station r) of a sub-network with the listed references.
+void relatjp(int n, int q, int r, const Int1& list, const Real3& Xcand, const Real3& Xref, const Int1& NSEC,
+             const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W, Real4& D);
+void relatjpu(int n, int q, int r, const Int1& list, const Real3& Xcand, const Real3& Xref, const Int1& NSEC,
+              const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W, Real4& D);
+
+// ---- outlier filter ----
+
+// Sections, weights and the three outlier difference series (12 months) of the log anomalies
+// X and of the bound series XL and XU against the same composite.
+void relapi0(int NS, const Int1& F1, const Int1& L1, const Int3& IQ, const Real3& X, const Real3& XL,
+             const Real3& XU, Int1& NSEC, Int2& SF, Int2& SL, Real4& D1, Real4& D2, Real4& D3, const Real2& R2,
+             int L, float neighbourR, float r2three, float r2four);
+// Flags 8 where the lower-bound difference exceeds 4 RMS of the section or the upper-bound
+// difference lies below -4 RMS; each kept year is judged in its first section only.
+void outlifp(int NS, int K, const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D1, const Real4& D2,
+             const Real4& D3, Int3& Q);
+
+// ---- ratio gap filling ----
+
+// The ratio engine on the core's neighbour scheme: value(n) is neighbour n's sum in the month
+// being filled, C the station climatology; store receives the estimate and the sums.
+void ratioFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapScheme& scheme, const GapStep& step,
+                   bool outsideInTiers, bool outsideStep, int& m, const std::function<bool()>& fill,
+                   const std::function<GapUse(int n)>& use, const std::function<float(int n)>& value,
+                   const Real2& C, const std::function<void(float e, const GapSums& g)>& store, GapTiers& tiers);
+// Adds the common months of year j of neighbour n and candidate s (flags Q of both at most 2)
+// to acc: the count, n's sums P to a, s's sums P to b.
+void ratioCommonYear(int s, int n, int j, const Int3& Q, const Real3& P, GapCommon& acc);
+
+// First ratio gap filling: P = Pr with every month flagged above 2 estimated; Qn at the kept
+// years from Q.
+void intpt31p(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
+              const Int2& IDX, const Real2& R2s, const Real2& C, const Real3& Pn, const Real3& Pr, Real3& P,
+              const Int3& Q, Int3& Qn);
+// Ratio gap filling between the pre-homogenization passes: the months flagged above 2 of the
+// section span get ratio estimates from the corrected sums PC; P, PC, the log values X and
+// the pre-homogenized log values XP are rewritten (season totals for every year of the
+// station period). type null: the annual series with the one term T1 (intpt32pu).
+void intpt32p(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
+              const Real2& C, Real3& P, Real3& PC, Real3& X, Real3& XP, const Int3& Q, const Int2& IDX,
+              const Real2& R2s, const Int1* type, const Real2& T1, const Real2* T2);
+void intpt32pu(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
+               const Real2& C, Real3& P, Real3& PC, Real3& X, Real3& XP, const Int3& Q, const Int2& IDX,
+               const Real2& R2s, const Real2& T);
+// Final ratio gap filling on the network axis with the confidence indicators Conf (codes 3
+// to 8 for the filled months). type null: the annual series with the one term T1 (intpt33pu).
+void intpt33p(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P,
+              Real3& PC, Real3& Pn, const Real3& PCn, Real3& X, Real3& XP, const Int3& Q, Int3& Conf,
+              const Int2& IDX, const Real2& R2s, const Int1* type, const Real2& T1, const Real2* T2);
+void intpt33pu(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P,
+               Real3& PC, Real3& Pn, const Real3& PCn, Real3& X, Real3& XP, const Int3& Q, Int3& Conf,
+               const Int2& IDX, const Real2& R2s, const Real2& T);
+
+// ---- the run ----
+
+// Run-wide arrays of talvep3 (kept-axis arrays use the network-year extent as upper limit).
+struct PrecipArrays {
+  PrecipArrays(int ns, int ny);
+
+  int ns;
+  int ny;
+  int K = 0;                  // number of kept years
+  Int1 KY;                    // kept-year map, 0..NY
+  Int1 F1, L1, F1n, L1n;      // station period
+  Int3 IQ;                    // data availability (station, from, to)
+  Real3 Pn;                   // monthly sums, network axis, as read (mm)
+  Real3 P;                    // monthly sums, kept axis, gap-filled (mm)
+  Real3 X;                    // log values: log anomalies 1..12, season totals 13, 14
+  Int3 Q;                     // quality flags (kept axis)
+  Int3 Qn;                    // network-axis flags, later the confidence indicators
+  Real2 C;                    // station climatology (station, month)
+  std::vector<std::string> names;  // station names, 40 characters, index 1..NS (0 unused)
+};
+
+// The stages of a talvep3 run on the run arrays (the preparation so far).
+void runTalvep3(const RunSettings& rs, const SignificanceTable& att, const PrecipParams& mp, const Int1& type,
+                int mode, PrecipArrays& a);
+// talvep3 from the dialogue on; returns the exit status.
+int talvep3();
+
+}  // namespace homog
