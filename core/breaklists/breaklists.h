@@ -46,6 +46,15 @@ void noreduy2(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, const In
               const Int2& posIn, const Real2& size, const Int2& sec, const Real2& sd,
               Int1& cntOut, Int2& posOut, float threshold, const SignificanceTable& att);
 
+// Reduces the pre-detected breaks of a sub-network (one component) in place: the
+// significance reduction per station, then the thinning of breaks shared year by year.
+// Stations with count -1 are left untouched and are never active; size and sec are work
+// arrays reduced along. everyStation = false limits the significance reduction to stations
+// with a clipped period (noreduy2).
+void noreduy(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt, Int2& pos,
+             Real2& size, Int2& sec, const Real2& sd, float threshold,
+             const SignificanceTable& att, bool everyStation = true);
+
 // Removes the breaks judged insignificant (keep flag 0): of a run of consecutive insignificant
 // breaks only the least significant goes. Keep flag count + 1 must hold 1.
 void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Real2& size1, Real2& size2, Int2& keep,

@@ -29,8 +29,15 @@ void ieaiezv(int ns, int K, const Int1& first, const Int1& last, Int1& cF1, Int1
 void ieaiezj(int ns, int K, Int1& cnt, Int2& pos, Real2& size1, Real2& size2, Int2& sec,
              const Int1& first, const Int1& last, Int1& cF1, Int1& cL1, int& PF, int& PL,
              int L);
-// The same check on a list with one shift array (the one-component pre-homogenization).
-void ieaiezj(int ns, int K, Int1& cnt, Int2& pos, Real2& size, Int2& sec, const Int1& first,
-             const Int1& last, Int1& cF1, Int1& cL1, int& PF, int& PL, int L);
+// The same check on a list with one shift array (the one-component pre-homogenization); a
+// station with an empty span or count -1 keeps its list and gets the clipped period
+// (first, 0).
+void ieaiezju(int ns, int K, Int1& cnt, Int2& pos, Real2& size, Int2& sec, const Int1& first,
+              const Int1& last, Int1& cF1, Int1& cL1, int& PF, int& PL, int L);
+// Shared body of both: size2 null for one shift array; idleFirst: an empty span or count -1
+// gets the clipped first `first` (true) or 1.
+void subnetworkCoherence(int ns, int K, Int1& cnt, Int2& pos, Real2& size1, Real2* size2,
+                         Int2& sec, const Int1& first, const Int1& last, Int1& cF1, Int1& cL1,
+                         int& PF, int& PL, int L, bool idleFirst);
 
 }  // namespace homog

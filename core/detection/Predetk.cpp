@@ -24,19 +24,9 @@ namespace homog {
 void predetk(int k, int st, Int1& spanF, Int1& spanL, int& count, Int2& yl, const Int1& nsec,
              const Int2& sf, const Int2& sl, const Real4& d, Real2& dx2, Real2& dy2, Int2& sec,
              int margin, float divisor, float penalty) {
-  int first = k;
-  int last = 0;
-  for (int g = 1; g <= nsec(st); ++g) {
-    if (sf(st, g) < first) first = sf(st, g);
-    if (sl(st, g) > last) last = sl(st, g);
-  }
-  spanF(st) = first;
-  spanL(st) = last;
-
-  // The search runs over all kept years with list ends 0 and K; sections are not clipped.
   DetectedBreaks found;
-  detectWindows(st, 1, k, nsec, sf, sl, margin, JointSegmenter(st, d, divisor, penalty),
-                yl, found);
+  predetectWindows(k, st, spanF, spanL, nsec, sf, sl, margin,
+                   JointSegmenter(st, d, divisor, penalty), yl, found);
   count = found.count;
   for (int b = 1; b <= count; ++b) {
     const float dx = found.shiftA[static_cast<std::size_t>(b)];
@@ -45,8 +35,6 @@ void predetk(int k, int st, Int1& spanF, Int1& spanL, int& count, Int2& yl, cons
     dy2(st, b) = dy * dy;
     sec(st, b) = found.sec[static_cast<std::size_t>(b)];
   }
-  yl(st, 0) = first - 1;
-  yl(st, count + 1) = last;
 }
 
 }  // namespace homog

@@ -39,6 +39,21 @@ class JointSegmenter final : public WindowSegmenter {
   float divisor_;
   float penalty_;
 };
+// One-component model: slot 13 of station st's difference series alone, segmented by
+// mestremt with the penalty factor and the minimum segment parameter; the shift is signed
+// and the second shift 0.
+class AnnualSegmenter final : public WindowSegmenter {
+ public:
+  AnnualSegmenter(int st, const Real4& d, float penalty, int minSeg)
+      : st_(st), d_(d), penalty_(penalty), minSeg_(minSeg) {}
+  int segment(int g, int c, int e, Int1& pos, Real1& a, Real1& b) const override;
+
+ private:
+  int st_;
+  const Real4& d_;
+  float penalty_;
+  int minSeg_;
+};
 // Breaks found by detectWindows for one station: count, and per break 1..count (entry 0
 // unused) the model's two shifts and the section.
 struct DetectedBreaks {
@@ -56,12 +71,29 @@ void detectWindows(int st, int first, int last, const Int1& nsec, const Int2& sf
 void maindetb(int st, const Int1& cf1, const Int1& cl1, int& count, Int2& yl, const Int1& nsec,
               const Int2& sf, const Int2& sl, const Real4& d, Real2& size, Int2& sec,
               int margin, float divisor, float penalty);
+// Main one-component detection of station st over cf1(st)..cl1(st): shift(st, b) signed
+// annual shift and sec(st, b) for b = 1..count; minSeg 6 or 10 (segments of minSeg / 2).
+void maindett(int st, const Int1& cf1, const Int1& cl1, int& count, Int2& yl, const Int1& nsec,
+              const Int2& sf, const Int2& sl, const Real4& d, Real2& shift, Int2& sec,
+              int margin, float penalty, int minSeg);
+// Window search of a pre-detection of row st over kept years 1..K with unclipped sections,
+// shared by predetk and predetkt: spanF(st)/spanL(st) = smallest section start / largest
+// section end (K, 0 without sections), yl(st, 0) = spanF - 1, yl(st, count + 1) = spanL.
+void predetectWindows(int k, int st, Int1& spanF, Int1& spanL, const Int1& nsec, const Int2& sf,
+                      const Int2& sl, int margin, const WindowSegmenter& segment, Int2& yl,
+                      DetectedBreaks& found);
 // Two-component pre-detection of row st of a sub-network over kept years 1..K with unclipped
 // sections: spanF(st)/spanL(st) = smallest section start / largest section end (K, 0 without
 // sections), yl(st, 0) = spanF - 1, yl(st, count + 1) = spanL; dx2, dy2, sec (station, 1..70).
 void predetk(int k, int st, Int1& spanF, Int1& spanL, int& count, Int2& yl, const Int1& nsec,
              const Int2& sf, const Int2& sl, const Real4& d, Real2& dx2, Real2& dy2, Int2& sec,
              int margin, float divisor, float penalty);
+
+// One-component pre-detection of row st as predetk on slot 13 alone (mestremt, minimum
+// segment parameter 6): size(st, b) squared annual shift, sec(st, b).
+void predetkt(int k, int st, Int1& spanF, Int1& spanL, int& count, Int2& yl, const Int1& nsec,
+              const Int2& sf, const Int2& sl, const Real4& d, Real2& size, Int2& sec, int margin,
+              float penalty);
 
 // Month model of a dating: the split d (months of the window before the break) of the
 // 48-month window (January of y - 1 .. December of y + 2, entries 1..48) of section g of
@@ -79,6 +111,10 @@ void dateMonths(int ns, const Int1& cnt, const Int2& yl, Int2& pos, const Int1& 
 // sides of every split 24 - width/2 .. 24 + width/2, smallest summed residual (earliest tie).
 void hopont(int ns, const Int1& cnt, const Int2& yl, Int2& pos, const Int1& nsec,
             const Int2& sf, const Int2& sl, const Real4& d, const Real1& shape, int width);
+// One-component month dating: the split of each window is ssebrku(window, 48, width) with
+// the split preset to 24 (December of year y).
+void hopontu(int ns, const Int1& cnt, const Int2& yl, Int2& pos, const Int1& nsec,
+             const Int2& sf, const Int2& sl, const Real4& d, int width);
 // Outlier reconciliation at breaks: restores outlier-flagged months (7, 8) next to each break
 // whose observed values fit the other side's level at least as well (flags to 2, values of
 // every section of d and of x from ds and xs).

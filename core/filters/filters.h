@@ -66,5 +66,11 @@ void seconde(int NS, int K, Int1& CNT2, Int2& POS2, Real2& SIZE2, Int2& SEC2, co
              const Int2& SF, const Int2& SL, const Real4& D, Int3& Q, const Real1& A12,
              int shortestLen, int seasonalMinSeg, int halfWidth, float penalty,
              float threshold1, float threshold2, int outlierSwitch);
+// One-component form: windows segmented by mestresu (no seasonal shape).
+void secondeu(int NS, int K, Int1& CNT2, Int2& POS2, Real2& SIZE2, Int2& SEC2,
+              const Int1& CNT, const Int2& BY, const Int2& BM, const Int1& cF1,
+              const Int1& cL1, const Int1& NSEC, const Int2& SF, const Int2& SL,
+              const Real4& D, Int3& Q, int shortestLen, int halfWidth, float penalty,
+              float threshold1, float threshold2, int outlierSwitch);
 
 }  // namespace homog

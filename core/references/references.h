@@ -91,14 +91,26 @@ void relati3b(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& o
               const Int3& IQ, const Real3& Xcand1, const Real3& Xcand2, const Real3& Xref,
               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D1, Real4& D2, const Real2& R2,
               int L, float neighbourR, float r2three, float r2four, int lastComp = 14);
+// One-component form: relati3b with components 1..13 (component 14 keeps its contents).
+void relati3u(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+              const Int3& IQ, const Real3& Xcand1, const Real3& Xcand2, const Real3& Xref,
+              Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Real4& D1, Real4& D2, const Real2& R2,
+              int L, float neighbourR, float r2three, float r2four);
 // Difference series of one station st (row `row` of a listed sub-network) from refwe weights;
 // NSEC, SF, SL and D by row, MEM and W by station; components firstComp..lastComp (13
 // one-component).
 void relatj(int nlist, int row, int st, const Int1& list, const Real3& Xcand, const Real3& Xref,
             const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W,
             Real4& D, int lastComp = 14, int firstComp = 1);
+// One-component form: relatj with components 1..13 (component 14 keeps its contents).
+void relatju(int nlist, int row, int st, const Int1& list, const Real3& Xcand, const Real3& Xref,
+             const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W,
+             Real4& D);
 // Section standard deviations (atlszor) of components 13 and 14; SD14 null: component 13 only.
 void relszorb(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D,
               Real2& SD13, Real2* SD14);
+// One-component form: relszorb for component 13 only.
+void relszoru(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D,
+              Real2& SD13);
 
 }  // namespace homog

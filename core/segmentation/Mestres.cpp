@@ -10,26 +10,15 @@
 //   c      in   penalty factor
 // The breaks are placed on seasonal-fit costs (hawksz, segments of at least 3 values); the
 // number of segments is chosen by msrgp on the raw window values.
-#include <algorithm>
-
 #include "core/segmentation/segmentation.h"
 
 namespace homog {
 
 void mestres(const Real1& x, int n, const Real1& shape, int m0, int& nbrk, Int1& pos, int tl,
              float c) {
-  constexpr int lmin = 3;
   Real2 cost({Dim{1, n}, Dim{1, n}});
-  hawksz(x, n, lmin, cost, m0, shape, tl);
-  const int K = std::min(n / 3, 3);  // n / 3 never exceeds n / 2
-  Int1 ends;
-  optimalSegmentation(cost, n, lmin, K, criterionOf([&](int k, const Int1& lb) {
-                        float crit;
-                        msrgp(x, n, k, c, lb, crit);
-                        return crit;
-                      }),
-                      nbrk, ends);
-  for (int b = 1; b <= nbrk + 1; ++b) pos(b) = ends(b);
+  hawksz(x, n, 3, cost, m0, shape, tl);
+  threeSegments(cost, x, n, c, nbrk, pos);
 }
 
 }  // namespace homog

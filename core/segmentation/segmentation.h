@@ -98,6 +98,18 @@ void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
 //   factor.
 void mestdup(const Real1& x, const Real1& y, int n, int& nbrk, Int1& pos, Real1& shiftX,
              Real1& shiftY, float c);
+// Optimal segmentation of one annual series (shortest segment L / 2, at most
+// min(n / (L / 2), n / 2) segments), criterion msrgp.
+//   x in (1..n, n <= 200); n in; nbrk out; pos out (1..70): pos(1..nbrk) break positions
+//   ascending, pos(nbrk + 1) = n; shift out (1..70): entry b = mean after break b minus mean
+//   before it (entries above nbrk are 0); c in: penalty factor; L in: minimum segment
+//   parameter (6 or 10; below 2 throws RunTimeError).
+void mestremt(const Real1& x, int n, int& nbrk, Int1& pos, Real1& shift, float c, int L);
+// Cut of a monthly window into at most three segments (shortest 3, at most min(n / 3, 3))
+// on the given cost table, criterion msrgp on x; the search of mestres and mestresu.
+//   cost in; x in (1..n); n in; c in: penalty factor; nbrk out (0..2); pos out (1..3):
+//   pos(1..nbrk) break positions, pos(nbrk + 1) = n.
+void threeSegments(const Real2& cost, const Real1& x, int n, float c, int& nbrk, Int1& pos);
 // Segmentation of a monthly window into at most three segments on seasonal-fit costs
 // (hawksz, shortest segment 3), criterion msrgp on the raw values.
 //   x in (1..n, n <= 110); n in; shape in (1..12); m0 in: calendar month of x(1) minus 1;
@@ -105,6 +117,10 @@ void mestdup(const Real1& x, const Real1& y, int n, int& nbrk, Int1& pos, Real1&
 //   tl in: seasonal-fit minimum segment; c in: penalty factor.
 void mestres(const Real1& x, int n, const Real1& shape, int m0, int& nbrk, Int1& pos, int tl,
              float c);
+// As mestres on plain sums of squares (hawkd, shortest segment 3): the one-component form.
+//   x in (1..n); n in; nbrk out (0..2); bnd out (1..3): bnd(1..nbrk) break positions,
+//   bnd(nbrk + 1) = n; c in: penalty factor.
+void mestresu(const Real1& x, int n, int& nbrk, Int1& bnd, float c);
 // Re-placement of the start and end of a short-term anomaly inside a monthly window.
 //   x in (1..n, n <= 110); n in; r in: provisional first month of the anomaly (1 = from the
 //   window start); s in: provisional last month (n = to the window end); m0 in; shape in
@@ -115,5 +131,9 @@ void mestres(const Real1& x, int n, const Real1& shape, int m0, int& nbrk, Int1&
 //   else r - 1).
 void mestrei(const Real1& x, int n, int r, int s, int m0, const Real1& shape, int& nbrk,
              Int1& pos, int tl, int w);
+// Best split of x(1..n) into two means among the splits n/2 - w/2 .. n/2 + w/2 (inside
+// 0..n): split out = values before it, the earliest on ties; left as the caller set it when
+// no split costs less than 10,000,000.
+void ssebrku(const Real1& x, int n, int w, int& split);
 
 }  // namespace homog

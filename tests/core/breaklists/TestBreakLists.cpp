@@ -1,5 +1,5 @@
 // Break-list merge (noredin), network thinning (noredun), reduction of pre-detected breaks
-// (noreduy2) and removal of insignificant breaks (kivesz).
+// (noreduy2, noreduy) and removal of insignificant breaks (kivesz).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -512,6 +512,74 @@ TEST_F(Noreduy2, ExcludedStationKeepsItsCountAndIsNotWritten) {
   l.reduce(1.65f, att);
   EXPECT_EQ(l.cntOut(2), -1);
   EXPECT_EQ(l.posOut(2, 0), -9);
+}
+
+// ---- noreduy ----
+
+// noreduy reduces the list in place: count, positions, sizes and sections of the input.
+using Noreduy = Noreduy2;
+TEST_F(Noreduy, ReducesInPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(YearLists&)> prepare;
+    float threshold;
+    std::vector<V> lists;  // expected breaks of stations 1..4
+    std::vector<int> counts;
+  };
+  const float v15 = value(15.0f, 25.0f, 0.4f);
+  const std::vector<Case> cases = {
+      {"a value equal to the threshold removes; the size is the squared shift as given",
+       [](YearLists& l) { l.set(1, {15}, {0.4f}); }, v15, {{}, {}, {}, {}}, {0, 0, 0, 0}},
+      {"a value just above the threshold stays",
+       [](YearLists& l) { l.set(1, {15}, {0.4f}); }, std::nextafter(v15, 0.0f),
+       {{15}, {}, {}, {}}, {1, 0, 0, 0}},
+      {"equal smallest values remove the earlier break",
+       [](YearLists& l) {
+         l.set(1, {10, 30}, {0.3f, 0.3f});
+         l.sec(1, 2) = 7;
+       },
+       value(10.0f, 20.0f, 0.3f), {{30}, {}, {}, {}}, {1, 0, 0, 0}},
+      {"a station with count -1 is untouched and never active",
+       [](YearLists& l) {
+         l.set(1, {20}, {0.01f});
+         l.cntIn(1) = -1;
+         l.set(2, {20}, {5.0f});
+       },
+       1.0f, {{}, {20}, {}, {}}, {-1, 1, 0, 0}},
+      {"the significance reduction runs at a station without clipped period",
+       [](YearLists& l) {
+         l.set(3, {15}, {0.01f});
+         l.cL1(3) = 0;
+       },
+       1.0f, {{}, {}, {}, {}}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    YearLists l(4);
+    c.prepare(l);
+    const Int2 pos0 = l.posIn;
+    noreduy(l.ns, l.cF1, l.cL1, 1, 40, l.cntIn, l.posIn, l.size, l.sec, l.sd, c.threshold, att);
+    for (int s = 1; s <= 4; ++s) {
+      SCOPED_TRACE(s);
+      ASSERT_EQ(l.cntIn(s), c.counts[s - 1]);
+      if (l.cntIn(s) < 0) {
+        for (int j = 0; j <= 2; ++j) EXPECT_EQ(l.posIn(s, j), pos0(s, j));
+        continue;
+      }
+      V got;
+      for (int j = 1; j <= l.cntIn(s); ++j) got.push_back(l.posIn(s, j));
+      EXPECT_EQ(got, c.lists[s - 1]);
+      EXPECT_EQ(l.posIn(s, l.cntIn(s) + 1), 40);  // the upper list end moves down
+    }
+  }
+  // Sizes and sections move down with the positions.
+  YearLists l(4);
+  l.set(1, {10, 30}, {0.3f, 0.3f});
+  l.sec(1, 2) = 7;
+  noreduy(l.ns, l.cF1, l.cL1, 1, 40, l.cntIn, l.posIn, l.size, l.sec, l.sd,
+          value(10.0f, 20.0f, 0.3f), att);
+  EXPECT_EQ(l.sec(1, 1), 7);
+  EXPECT_EQ(l.size(1, 1), 0.3f);
 }
 
 // ---- kivesz ----

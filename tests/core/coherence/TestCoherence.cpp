@@ -219,8 +219,8 @@ TEST(Ieaiezj, ClippedStationKeepsOnlyBreaksWellInsideTheClippedPeriod) {
   o.set(1, {5, 11, 12, 30, 37, 38});
   o.set(4, {12, 37, 38});
   o.set(5, {11, 38});
-  ieaiezj(o.ns, 40, o.cnt, o.pos, o.s1, o.sec, o.p.first, o.p.last, o.p.cF1, o.p.cL1, o.PF,
-          o.PL, 9);
+  ieaiezju(o.ns, 40, o.cnt, o.pos, o.s1, o.sec, o.p.first, o.p.last, o.p.cF1, o.p.cL1, o.PF,
+           o.PL, 9);
   EXPECT_EQ(o.PF, 10);
   for (int s = 1; s <= 5; ++s) {
     EXPECT_EQ(o.list(s), n.list(s));
@@ -248,6 +248,29 @@ TEST(Ieaiezj, ExcludedAndEmptyStations) {
   EXPECT_EQ(n.p.cF1(5), 1);
   EXPECT_EQ(n.p.cL1(5), 0);
   EXPECT_EQ(n.pos(5, 0), 0);
+}
+
+TEST(Ieaiezju, EmptyOrUnexaminedStationsGetAnEmptyPeriodFromTheirSpanFirst) {
+  // Coherent period 10..40. Work arrays reused from another sub-network hold a valid period
+  // at stations 4 and 5: station 4 has an empty span (K, 0), station 5 a span but count -1;
+  // both keep their lists and get (first of the span, 0). Station 6 clips to 10..14: excluded.
+  SubNetwork n({1, 6, 10, 40, 12, 1}, {40, 40, 40, 0, 40, 14});
+  n.set(5, {20});
+  n.cnt(5) = -1;
+  n.set(6, {8});
+  for (int s = 1; s <= 6; ++s) {
+    n.p.cF1(s) = 12;
+    n.p.cL1(s) = 38;
+  }
+  ieaiezju(n.ns, 40, n.cnt, n.pos, n.s1, n.sec, n.p.first, n.p.last, n.p.cF1, n.p.cL1, n.PF,
+           n.PL, 9);
+  EXPECT_EQ(n.PF, 10);
+  EXPECT_EQ(n.PL, 40);
+  EXPECT_EQ(values(n.p.cF1), (V{10, 10, 10, 40, 12, 1}));
+  EXPECT_EQ(values(n.p.cL1), (V{40, 40, 40, 0, 0, 0}));
+  EXPECT_EQ(values(n.cnt), (V{0, 0, 0, 0, -1, -1}));
+  EXPECT_EQ(n.pos(5, 1), 20);
+  EXPECT_EQ(n.pos(4, 0), 39);
 }
 
 TEST(Ieaiezj, NoStretchExcludesEveryStationWithoutNotice) {

@@ -279,6 +279,149 @@ TEST(Predetk, SpanListEndsAndSeparateSquaredShifts) {
 }
 
 // ---------------------------------------------------------------------------------------
+// One-component detection (maindett), pre-detection (predetkt) and month dating (hopontu).
+
+Detection detectAnnual(const Network& n, float penalty, int minSeg) {
+  Detection r;
+  Int1 cf1({Dim{1, kNs}}, 1), cl1({Dim{1, kNs}}, kNy);
+  for (int s = 1; s <= kNs; ++s) {
+    int count = -5;
+    maindett(s, cf1, cl1, count, r.yl, n.nsec, n.sf, n.sl, n.d, r.size, r.sec, 9, penalty,
+             minSeg);
+    r.cnt(s) = count;
+  }
+  hopontu(kNs, r.cnt, r.yl, r.pos, n.nsec, n.sf, n.sl, n.d, 24);
+  return r;
+}
+
+TEST(Maindett, SignedAnnualShiftsOnTheirYearSectionAndMonth) {
+  // Annual step of -0.8 after May of year 18 (station 3), +1.0 after September of year 45
+  // (station 6); a seasonal step of 2.0 (station 7) is not seen by the annual component.
+  const Network n(setup(11, {{3, 18, 5, -0.8f, 0.0f}, {6, 45, 9, 1.0f, 0.0f},
+                             {7, 30, 12, 0.0f, 2.0f}}),
+                  twoSections());
+  const Detection r = detectAnnual(n, 1.4f, 6);
+  for (int s = 1; s <= kNs; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(r.yl(s, 0), 0);
+    EXPECT_EQ(r.yl(s, r.cnt(s) + 1), kNy);
+    if (s != 3 && s != 6) {
+      EXPECT_EQ(r.cnt(s), 0);
+    }
+  }
+  // Year 18 holds 7 months at the new level: the annual series breaks after year 17.
+  ASSERT_EQ(r.cnt(3), 1);
+  EXPECT_EQ(r.yl(3, 1), 17);
+  EXPECT_EQ(r.sec(3, 1), 1);
+  EXPECT_NEAR(r.size(3, 1), -0.8f, 0.15f);
+  EXPECT_EQ(r.pos(3, 1), monthPos(18, 5));
+  ASSERT_EQ(r.cnt(6), 1);
+  EXPECT_EQ(r.yl(6, 1), 45);
+  EXPECT_EQ(r.sec(6, 1), 2);
+  EXPECT_NEAR(r.size(6, 1), 1.0f, 0.2f);
+  EXPECT_EQ(r.pos(6, 1), monthPos(45, 9));
+}
+
+TEST(Maindett, MinimumSegmentParameterTenNeedsFiveYearsOnEachSide) {
+  // A step 3 years before the end of the homogenized period (after year 57 of 60).
+  const Network n(setup(11, {{4, 57, 12, 1.5f, 0.0f}}), twoSections());
+  Int1 cf1({Dim{1, kNs}}, 1), cl1({Dim{1, kNs}}, kNy);
+  Detection r;
+  int count = -5;
+  maindett(4, cf1, cl1, count, r.yl, n.nsec, n.sf, n.sl, n.d, r.size, r.sec, 9, 1.4f, 6);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(r.yl(4, 1), 57);
+  maindett(4, cf1, cl1, count, r.yl, n.nsec, n.sf, n.sl, n.d, r.size, r.sec, 9, 1.68f, 10);
+  for (int b = 1; b <= count; ++b) EXPECT_LE(r.yl(4, b), 55);
+}
+
+TEST(Maindett, HomogeneousNetworksHaveFewSmallBreaks) {
+  int withBreak = 0;
+  for (unsigned seed = 101; seed <= 120; ++seed) {
+    const Network n(setup(seed, {}), twoSections());
+    const Detection r = detectAnnual(n, 1.4f, 6);
+    for (int s = 1; s <= kNs; ++s) {
+      if (r.cnt(s) > 0) ++withBreak;
+      for (int b = 1; b <= r.cnt(s); ++b) EXPECT_LT(std::fabs(r.size(s, b)), 0.4f) << seed;
+    }
+  }
+  EXPECT_LE(withBreak, 16) << withBreak;  // 9 of 160 series with these seeds
+}
+
+TEST(Hopontu, WindowSplitGivesTheMonthAroundDecemberOfTheBreakYear) {
+  // One section 1..20, a break at year 10; a noise-free window that steps after its value i
+  // dates the break to 12 y + i - 24. Values too large for any split to cost below
+  // 10,000,000 leave the preset December of year y. Station 2 is not examined.
+  struct Case {
+    const char* name;
+    int i;  // last window value before the step; 0: alternating +-1000
+    int expected;
+  };
+  const int y = 10;
+  for (const Case& c : {Case{"split 12: December of y - 1", 12, 12 * y - 12},
+                        Case{"split 24: December of y", 24, 12 * y},
+                        Case{"split 36: December of y + 1", 36, 12 * y + 12},
+                        Case{"split 30: June of y + 1", 30, monthPos(y + 1, 6)},
+                        Case{"no split below the start cost", 0, 12 * y}}) {
+    SCOPED_TRACE(c.name);
+    Int1 cnt({Dim{1, 2}}), nsec({Dim{1, 2}}, 1);
+    Int2 yl({Dim{1, 2}, Dim{0, 70}}), sf({Dim{1, 2}, Dim{1, 80}}, 1), sl({Dim{1, 2}, Dim{1, 80}}, 20);
+    Int2 pos({Dim{1, 2}, Dim{0, 120}}, -3);
+    Real4 d({Dim{1, 2}, Dim{1, 1}, Dim{1, 20}, Dim{1, 14}}, 0.0f);
+    for (int k = 1; k <= 20; ++k) {
+      for (int m = 1; m <= 12; ++m) {
+        const int t = monthPos(k, m) - monthPos(y - 2, 12);  // window index
+        d(1, 1, k, m) = c.i == 0 ? (t % 2 == 0 ? 1000.0f : -1000.0f) : (t > c.i ? 1.0f : 0.0f);
+      }
+    }
+    cnt(1) = 1;
+    cnt(2) = -1;
+    yl(1, 0) = 0;
+    yl(1, 1) = y;
+    yl(1, 2) = 20;
+    yl(2, 1) = y;
+    const Int2 yl0 = yl;
+    hopontu(2, cnt, yl, pos, nsec, sf, sl, d, 24);
+    EXPECT_EQ(pos(1, 1), c.expected);
+    EXPECT_EQ(pos(1, 0), -3);
+    EXPECT_EQ(pos(1, 2), -3);
+    for (int i = 0; i <= 120; ++i) EXPECT_EQ(pos(2, i), -3);
+    for (int s = 1; s <= 2; ++s)
+      for (int i = 0; i <= 70; ++i) EXPECT_EQ(yl(s, i), yl0(s, i));  // the year list is input only
+  }
+}
+
+TEST(Predetkt, SpanListEndsAndSquaredAnnualShifts) {
+  // Sections 5..45 and 20..58 of station 6 (annual step of -0.9 after year 30); station 1
+  // has no break, station 2 no section, station 3 one section of 5 years (no window start).
+  std::vector<SynthSection> secs = {{6, 5, 45, {}}, {6, 20, 58, {1, 2, 3}}, {1, 10, 40, {}},
+                                    {3, 30, 34, {}}};
+  const Network n(setup(11, {{6, 30, 12, -0.9f, 0.0f}, {3, 31, 12, 3.0f, 0.0f}}), secs);
+  Int1 spanF({Dim{1, kNs}}), spanL({Dim{1, kNs}});
+  Int2 yl({Dim{1, kNs}, Dim{0, 70}});
+  Real2 size({Dim{1, kNs}, Dim{1, 70}});
+  Int2 sec({Dim{1, kNs}, Dim{1, 70}});
+  struct Case {
+    int st, spanF, spanL;
+    std::vector<int> list;  // entries 0..count + 1
+  };
+  for (const Case& c : {Case{6, 5, 58, {4, 30, 58}}, Case{1, 10, 40, {9, 40}},
+                        Case{2, kNy, 0, {kNy - 1, 0}}, Case{3, 30, 34, {29, 34}}}) {
+    SCOPED_TRACE(c.st);
+    int count = -5;
+    predetkt(kNy, c.st, spanF, spanL, count, yl, n.nsec, n.sf, n.sl, n.d, size, sec, 9, 1.4f);
+    EXPECT_EQ(spanF(c.st), c.spanF);
+    EXPECT_EQ(spanL(c.st), c.spanL);
+    ASSERT_EQ(count + 2, static_cast<int>(c.list.size()));
+    for (int i = 0; i <= count + 1; ++i) EXPECT_EQ(yl(c.st, i), c.list[i]) << i;
+  }
+  int count = 0;
+  predetkt(kNy, 6, spanF, spanL, count, yl, n.nsec, n.sf, n.sl, n.d, size, sec, 9, 1.4f);
+  EXPECT_EQ(sec(6, 1), 1);
+  EXPECT_NEAR(size(6, 1), 0.81f, 0.2f);
+}
+
+// ---------------------------------------------------------------------------------------
 // Outlier reconciliation. One station, kept years 1..10, break after year f = 5: working
 // difference values 0 up to year 5 and 1 after; saved (observed) values equal to them except
 // where a case sets them. Flag 2 everywhere except where a case sets it.

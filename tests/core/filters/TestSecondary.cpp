@@ -45,8 +45,13 @@ struct Secondary : test::SynthDiffSeries {
   }
   void run(int outlierSwitch = 1) {
     const SeasonalTables t = makeSeasonalTables();
-    seconde(ns, ny, CNT2, POS2, SIZE2, SEC2, CNT, BY, BM, cF1, cL1, NSEC, SF, SL, D, Q, t.A12, 5,
-            10, 30, 2.0f, 2.0f, 1.4f, outlierSwitch);
+    if (oneComponent) {
+      secondeu(ns, ny, CNT2, POS2, SIZE2, SEC2, CNT, BY, BM, cF1, cL1, NSEC, SF, SL, D, Q, 5, 30,
+               2.0f, 2.0f, 1.4f, outlierSwitch);
+    } else {
+      seconde(ns, ny, CNT2, POS2, SIZE2, SEC2, CNT, BY, BM, cF1, cL1, NSEC, SF, SL, D, Q, t.A12,
+              5, 10, 30, 2.0f, 2.0f, 1.4f, outlierSwitch);
+    }
   }
   void run(const WindowSegmentation& segment) {
     secondaryDetection(ns, CNT2, POS2, SIZE2, SEC2, CNT, BY, BM, cF1, NSEC, SF, SL, D, Q,
@@ -58,6 +63,7 @@ struct Secondary : test::SynthDiffSeries {
     return v;
   }
 
+  bool oneComponent = false;  // secondeu in place of seconde
   Int1 CNT, cF1, cL1;
   Int2 BY, BM;
   Int1 CNT2;
@@ -86,46 +92,56 @@ std::vector<SynthSection> sectionsOf(const std::vector<int>& stations) {
   return v;
 }
 
+// Both forms: seconde (seasonal-fit window segmentation) and secondeu (plain sums of squares).
 TEST(Seconde, ShortTermShiftBetweenKnownBreaksListsBothBoundaries) {
-  SynthSpec setup = networkSpec();
-  addBlock(setup, 1, 295, 306, 1.5f);  // 12 months, July of year 25 to June of year 26
-  addBlock(setup, 3, 295, 306, 1.5f);  // the same in a station that was not examined
-  Secondary t(setup, sectionsOf({1, 2, 3}));
-  for (int s = 1; s <= 3; ++s) t.setBreaks(s, {180, 480});
-  t.CNT(3) = -1;
-  t.run();
+  for (const bool oneComponent : {false, true}) {
+    SCOPED_TRACE(oneComponent ? "secondeu" : "seconde");
+    SynthSpec setup = networkSpec();
+    addBlock(setup, 1, 295, 306, 1.5f);  // 12 months, July of year 25 to June of year 26
+    addBlock(setup, 3, 295, 306, 1.5f);  // the same in a station that was not examined
+    Secondary t(setup, sectionsOf({1, 2, 3}));
+    for (int s = 1; s <= 3; ++s) t.setBreaks(s, {180, 480});
+    t.CNT(3) = -1;
+    t.oneComponent = oneComponent;
+    t.run();
 
-  EXPECT_EQ(t.entries(1), (std::vector<int>{294, 306}));
-  for (int i = 1; i <= t.CNT2(1); ++i) {
-    EXPECT_EQ(t.SEC2(1, i), 1);
-    EXPECT_GT(t.SIZE2(1, i), 4.0f);  // square of a standardized 5-month mean of at least 2
-  }
-  EXPECT_EQ(t.flagged(1, 6), positionRange(295, 306));
-  // A homogeneous station and a station that was not examined are left alone.
-  EXPECT_EQ(t.CNT2(2), 0);
-  EXPECT_EQ(t.CNT2(3), 0);
-  for (int s = 2; s <= 3; ++s) {
-    EXPECT_TRUE(t.flagged(s, 6).empty());
-    EXPECT_TRUE(t.flagged(s, 7).empty());
+    EXPECT_EQ(t.entries(1), (std::vector<int>{294, 306}));
+    for (int i = 1; i <= t.CNT2(1); ++i) {
+      EXPECT_EQ(t.SEC2(1, i), 1);
+      EXPECT_GT(t.SIZE2(1, i), 4.0f);  // square of a standardized 5-month mean of at least 2
+    }
+    EXPECT_EQ(t.flagged(1, 6), positionRange(295, 306));
+    // A homogeneous station and a station that was not examined are left alone.
+    EXPECT_EQ(t.CNT2(2), 0);
+    EXPECT_EQ(t.CNT2(3), 0);
+    for (int s = 2; s <= 3; ++s) {
+      EXPECT_TRUE(t.flagged(s, 6).empty());
+      EXPECT_TRUE(t.flagged(s, 7).empty());
+    }
   }
 }
 
 // One boundary found next to a known break: only the new boundary is listed, and the run
 // reaches the nearer known position.
+// Both forms.
 TEST(Seconde, SingleBoundaryRunReachesTheNearerKnownBreak) {
   struct Case {
     int first, last;  // shifted months
     int boundary;     // expected new boundary
   };
-  for (const Case& c : {Case{181, 200, 200}, Case{461, 480, 460}}) {
-    SCOPED_TRACE(testing::Message() << "shift " << c.first << ".." << c.last);
-    SynthSpec setup = networkSpec();
-    addBlock(setup, 1, c.first, c.last, 1.5f);
-    Secondary t(setup, sectionsOf({1}));
-    t.setBreaks(1, {180, 480});
-    t.run();
-    EXPECT_EQ(t.entries(1), std::vector<int>{c.boundary});
-    EXPECT_EQ(t.flagged(1, 6), positionRange(c.first, c.last));
+  for (const bool oneComponent : {false, true}) {
+    for (const Case& c : {Case{181, 200, 200}, Case{461, 480, 460}}) {
+      SCOPED_TRACE(testing::Message() << (oneComponent ? "secondeu" : "seconde") << " shift "
+                                      << c.first << ".." << c.last);
+      SynthSpec setup = networkSpec();
+      addBlock(setup, 1, c.first, c.last, 1.5f);
+      Secondary t(setup, sectionsOf({1}));
+      t.setBreaks(1, {180, 480});
+      t.oneComponent = oneComponent;
+      t.run();
+      EXPECT_EQ(t.entries(1), std::vector<int>{c.boundary});
+      EXPECT_EQ(t.flagged(1, 6), positionRange(c.first, c.last));
+    }
   }
 }
 

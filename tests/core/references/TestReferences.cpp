@@ -586,8 +586,13 @@ TEST(Relati3b, TwoCandidatesOneCompositeFourteenComponents) {
   for (const int last : {14, 13}) {
     SCOPED_TRACE(last);
     Sections s(4, 15);
-    relati3b(4, 15, n.F1, n.L1, s.oF1, s.oL1, n.IQ, n.X, cand2, n.X, s.NSEC, s.SF, s.SL, s.MEM,
-             s.D, s.D2, n.R2, 9, 0.4f, 0.25f, 0.16f, last);
+    if (last == 14) {
+      relati3b(4, 15, n.F1, n.L1, s.oF1, s.oL1, n.IQ, n.X, cand2, n.X, s.NSEC, s.SF, s.SL, s.MEM,
+               s.D, s.D2, n.R2, 9, 0.4f, 0.25f, 0.16f);
+    } else {  // the one-component form
+      relati3u(4, 15, n.F1, n.L1, s.oF1, s.oL1, n.IQ, n.X, cand2, n.X, s.NSEC, s.SF, s.SL, s.MEM,
+               s.D, s.D2, n.R2, 9, 0.4f, 0.25f, 0.16f);
+    }
     ASSERT_EQ(s.NSEC(1), 1);
     for (int k = 1; k <= 15; ++k) {
       for (int c = 1; c <= last; ++c) {
@@ -638,7 +643,11 @@ TEST(Relatj, ListedReferencesOnlyByRowAndStation) {
   w(3, 1, 2) = 0.5f;
   Real4 d({Dim{1, 2}, Dim{1, kMaxSections}, Dim{1, 12}, Dim{1, 14}}, 123.0f);
   for (const int last : {13, 14}) {
-    relatj(2, 2, 3, list, n.X, n.X, nsec, sf, sl, mem, w, d, last);
+    if (last == 14) {
+      relatj(2, 2, 3, list, n.X, n.X, nsec, sf, sl, mem, w, d);
+    } else {  // the one-component form
+      relatju(2, 2, 3, list, n.X, n.X, nsec, sf, sl, mem, w, d);
+    }
     for (int k = 2; k <= 11; ++k) {
       for (int c = 1; c <= last; ++c) EXPECT_EQ(d(2, 1, k, c), n.X(3, k, c) - n.X(1, k, c));
       if (last == 13) { EXPECT_EQ(d(2, 1, k, 14), 123.0f); }
@@ -649,7 +658,7 @@ TEST(Relatj, ListedReferencesOnlyByRowAndStation) {
   }
 }
 
-TEST(Relszorb, SampleDeviationOfComponentsThirteenAndFourteen) {
+TEST(Relszorb, SampleDeviationOfComponentsThirteenAndFourteenAndOfThirteenAlone) {
   Int1 nsec({Dim{1, 1}}, 2);
   Int2 sf({Dim{1, 1}, Dim{1, kMaxSections}}), sl({Dim{1, 1}, Dim{1, kMaxSections}});
   sf(1, 1) = 3;
@@ -671,7 +680,7 @@ TEST(Relszorb, SampleDeviationOfComponentsThirteenAndFourteen) {
   EXPECT_NEAR(sd14(1, 2), 2.5819889f, 1e-5f);
   Real2 only13({Dim{1, 1}, Dim{1, kMaxSections}});
   sd14.fill(-1.0f);
-  relszorb(1, nsec, sf, sl, d, only13, nullptr);
+  relszoru(1, nsec, sf, sl, d, only13);
   EXPECT_EQ(only13(1, 2), sd13(1, 2));
 }
 

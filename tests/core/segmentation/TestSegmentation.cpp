@@ -365,6 +365,163 @@ TEST(Mestdup, NoiseFreeStepsStopTheRun) {
   }
 }
 
+// ---- mestremt ---------------------------------------------------------------------------
+
+TEST(Mestremt, FindsTwoSignedStepsWithTheirShifts) {
+  const int n = 60;
+  const Difference d = difference(n, 202, {{1, 20, 12, 1.0f, 0.0f}, {1, 42, 12, -0.8f, 0.0f}});
+  int nbrk = -1;
+  Int1 pos({Dim{1, 70}}, -5);
+  Real1 sh({Dim{1, 70}}, -5.0f);
+  mestremt(d.annual, n, nbrk, pos, sh, 1.4f, 6);
+  ASSERT_EQ(nbrk, 2);
+  EXPECT_EQ(pos(1), 20);
+  EXPECT_EQ(pos(2), 42);
+  EXPECT_EQ(pos(3), n);
+  EXPECT_EQ(pos(4), 0);
+  EXPECT_EQ(sh(1), meanOf(d.annual, 21, 42) - meanOf(d.annual, 1, 20));
+  EXPECT_EQ(sh(2), meanOf(d.annual, 43, n) - meanOf(d.annual, 21, 42));
+  EXPECT_NEAR(sh(1), 1.0f, 0.2f);
+  EXPECT_NEAR(sh(2), -0.8f, 0.2f);
+  EXPECT_EQ(sh(3), 0.0f);
+
+  // Homogeneous series: few false breaks, and small ones.
+  int withBreak = 0;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const Difference h = difference(n, seed, {});
+    mestremt(h.annual, n, nbrk, pos, sh, 1.4f, 6);
+    if (nbrk > 0) ++withBreak;
+    for (int b = 1; b <= nbrk; ++b) EXPECT_LT(std::fabs(sh(b)), 0.4f) << seed;
+    EXPECT_EQ(pos(nbrk + 1), n);
+  }
+  EXPECT_LE(withBreak, 3) << withBreak;  // 1 with these seeds
+}
+
+TEST(Mestremt, ShortestSegmentIsHalfTheMinimumSegmentParameter) {
+  // A step of 3 years at the end of 30: found with segments of 3 (L = 6), not with
+  // segments of 5 (L = 10), which cannot end a segment after value 27.
+  std::vector<float> v(30);
+  for (int t = 0; t < 30; ++t) v[t] = (t >= 27 ? 2.0f : 0.0f) + 0.05f * ((t * 7) % 5 - 2);
+  const Real1 x = vec(v);
+  int nbrk = -1;
+  Int1 pos({Dim{1, 70}});
+  Real1 sh({Dim{1, 70}});
+  mestremt(x, 30, nbrk, pos, sh, 1.4f, 6);
+  ASSERT_EQ(nbrk, 1);
+  EXPECT_EQ(pos(1), 27);
+  mestremt(x, 30, nbrk, pos, sh, 1.4f, 10);
+  for (int b = 1; b <= nbrk; ++b) EXPECT_LE(pos(b), 25);
+  mestremt(x, 30, nbrk, pos, sh, 1.4f, 11);  // 11 / 2 = 5 as well
+  for (int b = 1; b <= nbrk; ++b) EXPECT_LE(pos(b), 25);
+
+  // L = 10 on 9 values: at most min(9 / 5, 4) = 1 segment, no break even for a clear step.
+  const Real1 s9 = vec({0.0f, 0.1f, 0.0f, 0.1f, 3.0f, 3.1f, 3.0f, 3.1f, 3.0f});
+  mestremt(s9, 9, nbrk, pos, sh, 1.4f, 10);
+  EXPECT_EQ(nbrk, 0);
+  EXPECT_EQ(pos(1), 9);
+  mestremt(s9, 9, nbrk, pos, sh, 1.4f, 6);  // segments of 3: found
+  EXPECT_EQ(nbrk, 1);
+  EXPECT_EQ(pos(1), 4);
+
+  // L = 6 on 200 values: segments of at least 3, so a series that steps every 3 values
+  // reaches far more than the 2 segments of L = 10 at the same places.
+  std::vector<float> w(200);
+  for (int t = 0; t < 200; ++t) w[t] = ((t / 3) % 2 == 0 ? 0.0f : 5.0f) + 0.01f * (t % 3);
+  mestremt(vec(w), 200, nbrk, pos, sh, 1.0f, 6);
+  EXPECT_GT(nbrk, 10);
+  EXPECT_LE(nbrk, 65);
+  for (int b = 1; b <= nbrk; ++b) EXPECT_GE(pos(b + 1) - pos(b), 3);
+  EXPECT_GE(pos(1), 3);
+}
+
+TEST(Mestremt, MinimumSegmentParameterBelowTwoIsARunTimeError) {
+  const Real1 x = vec({0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f});
+  int nbrk;
+  Int1 pos({Dim{1, 70}});
+  Real1 sh({Dim{1, 70}});
+  for (int L : {0, 1}) EXPECT_THROW(mestremt(x, 6, nbrk, pos, sh, 1.4f, L), RunTimeError);
+  EXPECT_NO_THROW(mestremt(x, 6, nbrk, pos, sh, 1.4f, 2));
+}
+
+// ---- mestresu --------------------------------------------------------------------------
+
+TEST(Mestresu, FindsAShiftAndLimitsTheSegmentsByLength) {
+  // 24 months with one clear shift after month 10.
+  const Difference d = difference(10, 303, {{1, 1, 10, 1.5f, 0.0f}});
+  const Real1 x = window(d.monthly, 1, 24);
+  int nbrk = -1;
+  Int1 bnd({Dim{1, 3}});
+  mestresu(x, 24, nbrk, bnd, 2.0f);
+  ASSERT_EQ(nbrk, 1);
+  EXPECT_EQ(bnd(1), 10);
+  EXPECT_EQ(bnd(2), 24);
+
+  // A block after month 40 of 110 months and back after month 70: two breaks.
+  const Difference b = difference(10, 404, {{1, 4, 4, 1.5f, 0.0f}, {1, 6, 10, -1.5f, 0.0f}});
+  mestresu(window(b.monthly, 1, 110), 110, nbrk, bnd, 2.0f);
+  ASSERT_EQ(nbrk, 2);
+  EXPECT_EQ(bnd(1), 40);
+  EXPECT_EQ(bnd(2), 70);
+  EXPECT_EQ(bnd(3), 110);
+
+  // Noise: no break.
+  const Difference h = difference(10, 505, {});
+  mestresu(window(h.monthly, 7, 80), 80, nbrk, bnd, 2.0f);
+  EXPECT_EQ(nbrk, 0);
+  EXPECT_EQ(bnd(1), 80);
+
+  // Fewer than 6 values: one segment only; 6 to 8 values: at most two.
+  const Real1 step = vec({0.0f, 0.1f, -0.1f, 4.0f, 4.1f, 3.9f, 0.0f, 0.1f, 0.0f});
+  mestresu(step, 5, nbrk, bnd, 2.0f);
+  EXPECT_EQ(nbrk, 0);
+  EXPECT_EQ(bnd(1), 5);
+  mestresu(step, 8, nbrk, bnd, 2.0f);
+  EXPECT_LE(nbrk, 1);
+  mestresu(step, 9, nbrk, bnd, 2.0f);
+  EXPECT_EQ(nbrk, 2);
+  EXPECT_EQ(bnd(1), 3);
+  EXPECT_EQ(bnd(2), 6);
+}
+
+// ---- ssebrku ---------------------------------------------------------------------------
+
+TEST(Ssebrku, BestTwoMeanSplitInsideTheSearchWidth) {
+  struct Case {
+    const char* name;
+    std::vector<float> x;
+    int w;
+    int expected;  // -5: left as preset
+  };
+  auto series = [](int n, auto f) {
+    std::vector<float> v(static_cast<std::size_t>(n));
+    for (int t = 1; t <= n; ++t) v[static_cast<std::size_t>(t - 1)] = f(t);
+    return v;
+  };
+  const std::vector<Case> cases = {
+      {"step after value 30 of 48", series(48, [](int t) { return t > 30 ? 1.0f : 0.0f; }), 24,
+       30},
+      {"step after value 5: the nearest split of 12..36",
+       series(48, [](int t) { return t > 5 ? 1.0f : 0.0f; }), 24, 12},
+      {"step after value 40: the nearest split of 12..36",
+       series(48, [](int t) { return t > 40 ? 1.0f : 0.0f; }), 24, 36},
+      {"all equal: every cost 0, the first split wins",
+       series(48, [](int) { return 3.0f; }), 24, 12},
+      {"equal costs after values 20 and 28: the earlier wins",
+       series(48, [](int t) { return t > 20 && t <= 28 ? 7.0f : 0.0f; }), 24, 20},
+      {"width 0: the middle", series(48, [](int t) { return t > 30 ? 1.0f : 0.0f; }), 0, 24},
+      {"width beyond the series: splits stay inside 0..n",
+       series(10, [](int t) { return t > 1 ? 1.0f : 0.0f; }), 40, 1},
+      {"no cost below 10,000,000: left as the caller set it",
+       series(48, [](int t) { return t % 2 == 0 ? 1000.0f : -1000.0f; }), 24, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int split = -5;
+    ssebrku(vec(c.x), static_cast<int>(c.x.size()), c.w, split);
+    EXPECT_EQ(split, c.expected);
+  }
+}
+
 // ---- mestres ---------------------------------------------------------------------------
 
 TEST(Mestres, FindsAStepInAMonthlyWindow) {
