@@ -16,27 +16,12 @@ namespace homog {
 
 void corrig3b(int NS, int NY, int K, const Int1& KY, const Real3& Xc, const Real3& Xn, Real3& Xh,
               const Real3& T1, const Real3& T2, const Real1& A) {
-  int prev = 0;
-  for (int k = 1; k <= K; ++k) {
-    const int y = KY(k);
-    for (int m = 1; m <= 12; ++m) {
-      for (int s = 1; s <= NS; ++s) Xh(s, y, m) = Xc(s, k, m);
-    }
-    for (int j = prev + 1; j <= y - 1; ++j) {
-      for (int m = 1; m <= 12; ++m) {
-        for (int s = 1; s <= NS; ++s) {
-          const float raw = Xn(s, j, m);
-          Xh(s, j, m) = raw < -98.0f ? raw : raw + T1(s, k, 1) + A(m) * T2(s, k, 1);
-        }
-      }
-    }
-    prev = y;
-  }
-  for (int y = KY(K) + 1; y <= NY; ++y) {
-    for (int m = 1; m <= 12; ++m) {
-      for (int s = 1; s <= NS; ++s) Xh(s, y, m) = Xn(s, y, m);
-    }
-  }
+  toNetworkAxis(
+      NS, NY, K, KY, Xn, Xh, [&](int s, int k, int m) { return Xc(s, k, m); },
+      [&](int s, int j, int k, int m) {
+        const float raw = Xn(s, j, m);
+        return raw < -98.0f ? raw : raw + T1(s, k, 1) + A(m) * T2(s, k, 1);
+      });
 }
 
 }  // namespace homog

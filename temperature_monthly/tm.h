@@ -146,6 +146,14 @@ void anova1b(int NS, int K, int PF, int PL, const Int1& count, const Int1& cF1, 
              const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real3& T1, Real2& S1,
              Int2& keep, Real2& sig, const Real2& sd, const SignificanceTable& att,
              float threshold, int& pass);
+// Annual network ANOVA of the one-component program: anova1b with arguments 17 to 20 in the
+// order significance values, keep flags, annual correction term, break sizes, and an
+// insignificant break of a test round setting the pass code to 5.
+void anovau(int NS, int K, int PF, int PL, const Int1& count, const Int1& cF1, const Int1& cL1,
+            const Int2& PY, const Int2& PM, const Real3& X, Real3& Xc, const Int1& NSEC,
+            const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real2& sig, Int2& keep,
+            Real3& T1, Real2& S1, const Real2& sd, const SignificanceTable& att,
+            float threshold, int& pass);
 // Seasonal network ANOVA on the centred seasonal index: seasonal correction term T2, break
 // sizes, tests with pass codes above 2 (an insignificant break sets 5), difference series
 // corrected with pass code 1 or 2; the correction keeps every homogenized year's mean.
@@ -159,5 +167,17 @@ void anova2a(int NS, int K, int PF, int PL, const Int1& count, const Int1& cF1, 
 // after the last kept year raw.
 void corrig3b(int NS, int NY, int K, const Int1& KY, const Real3& Xc, const Real3& Xn, Real3& Xh,
               const Real3& T1, const Real3& T2, const Real1& A);
+// The same for the one-component program from the uncorrected kept-axis values X: a value
+// above -98 of kept year k gets T1(k, m) + TM(k, m), a raw value above -98 of a dropped year
+// T1(k, January) + TM(k, m) of the kept year k that follows it; years after the last kept
+// year stay raw.
+void corrig3t(int NS, int NY, int K, const Int1& KY, const Real3& X, const Real3& Xn, Real3& Xh,
+              const Real3& T1, const Real3& TM);
+// The walk of corrig3b and corrig3t: Xh(s, KY(k), m) = kept(s, k, m) for every kept year k;
+// Xh(s, j, m) = dropped(s, j, k, m) for the network years j between the previous kept year
+// and KY(k); Xh = Xn after the last kept year.
+void toNetworkAxis(int NS, int NY, int K, const Int1& KY, const Real3& Xn, Real3& Xh,
+                   const std::function<float(int s, int k, int m)>& kept,
+                   const std::function<float(int s, int j, int k, int m)>& dropped);
 
 }  // namespace homog

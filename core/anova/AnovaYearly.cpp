@@ -6,7 +6,7 @@
 //   first0  in   first kept year of each station period before the clipping to [PF, PL]
 //   cF1     in   first kept year of each clipped period
 //   cL1     in   last kept year of each clipped period (0: excluded)
-//   count   in   break count per station (-1: excluded)
+//   count   in   break count per station (-1: excluded, no segment and no extension)
 //   years   in   detection year list (station, 0..70): entry j the last kept year before
 //                break j; entries 0 and count + 1 the list ends, used as they arrive
 //   X       in   monthly value array (station, kept year, slot)
@@ -56,7 +56,7 @@ void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1&
   }
 
   for (int s = 1; s <= NS; ++s) {
-    if (!(cL1(s) - cF1(s) > 28) || cF1(s) == first0(s)) continue;
+    if (count(s) < 0 || !(cL1(s) - cF1(s) > 28) || cF1(s) == first0(s)) continue;
     const float Z = adj(s, cF1(s));
     if (std::fabs(Z) < 0.1f) continue;
     float sum = 0.0f;

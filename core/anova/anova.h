@@ -70,6 +70,25 @@ bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear);
 void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
                  const Int1& cL1, const Int1& count, const Int2& years, const Real3& X,
                  Real2& adj, int slot);
+// The yearly model on the slot chosen by the last argument (13, or a calendar month 1..12),
+// for the one-component programs; K is the number of kept years of the run. Stations with a
+// break count of -1 take no part.
+void anova1ho(int NS, int K, int PF, int PL, const Int1& first0, const Int1& cF1,
+              const Int1& cL1, const Int1& count, const Int2& years, const Real3& X, Real2& adj,
+              int slot);
+// Monthly correction terms TM(s, y, m) of the one-component programs: for each calendar
+// month, anova1ho on that month of every leave-one-out sub-network (one per station with a
+// homogenized period, cL1 != 0) with the second-pass break years BY, the estimates combined
+// over those sub-networks, then smoothMonthlyTerms. Every term is 0 when PL - PF <= 8 and at
+// stations without a homogenized period. The break months BM are not read.
+void corcalm(int NS, int K, int PF, int PL, const Int1& first0, const Int1& cF1,
+             const Int1& cL1, const Int1& cnt, const Int2& BY, const Int2& BM, const Real3& X,
+             Real3& TM);
+// Monthly correction terms TM(s, y, 1..12) of station s from its combined monthly terms
+// comb(s, y, 1..12) (slots 13 and 14 are written: January and February of the next kept
+// year): smoothed along the month sequence with 0.3, 0.4, 0.3, extended into the kept years
+// fromYear..cF1 - 1 and freed of each kept year's 12-month mean.
+void smoothMonthlyTerms(int s, int K, int cF1, int cL1, Real3& comb, Real3& TM, int fromYear);
 // Annual adjustment of a leave-one-out sub-network from slot 13.
 void anova1ev(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
               const Int1& cL1, const Int1& count, const Int2& years, const Real3& X, Real2& adj);

@@ -37,6 +37,14 @@ void noredun(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt
 void noredun(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt, Int2& pos,
              Int2& py, Int2& pm, Real2& size, int w);
 
+// Second-pass break list of the one-component programs: merges breaks of a station at most
+// 2w months apart into one (at the place of the larger shift, with the summed shift), squares
+// the shifts, writes the list ends, thins and converts as the one-class noredun, and sets
+// entry 0 of the year and month lists to (cF1 - 1, 12). Stations with count -1 are left as
+// they are. Lists (station, 0..70), shifts (station, 1..70).
+void noredut(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt, Int2& pos,
+             Int2& py, Int2& pm, Real2& shift, int w);
+
 // Reduces the pre-detected breaks of a sub-network (one component): removes per station the
 // least significant break while its significance value is at or below the threshold, then
 // thins breaks shared year by year. The input list stays unchanged; the output list gets

@@ -78,6 +78,11 @@ struct Net {
     anova1b(kNS, a.K, PF, PL, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.X3, a.X2, a.NSEC, a.SF, a.SL,
             a.D1, a.D3, a.T1, a.S1, a.KEEP, a.V, a.SD1, att, threshold, pass);
   }
+  // The one-component ANOVA into the same arrays (arguments 17 to 20: V, KEEP, T1, S1).
+  void oneComponent(int& pass, float threshold = 0.566f) {
+    anovau(kNS, a.K, PF, PL, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.X3, a.X2, a.NSEC, a.SF, a.SL,
+           a.D1, a.D3, a.V, a.KEEP, a.T1, a.S1, a.SD1, att, threshold, pass);
+  }
   void seasonal(int& pass, float threshold = 0.566f) {
     anova2a(kNS, a.K, PF, PL, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.X2, a.X4, a.NSEC, a.SF, a.SL,
             a.D3, a.D2, a.T2, a.S2, a.KEEP, a.V, a.SD2, threshold, pass, att, tab.A12, tab.B12, tab.SB);
@@ -318,30 +323,42 @@ TEST(NetworkAnova, EarlyYearsExtensionBeforeTheHomogenizedPeriod) {
   EXPECT_EQ(a.D3(2, 1, 2, 1), a.D1(2, 1, 2, 1));
 }
 
-TEST(NetworkAnova, Corrig3bMovesToTheNetworkAxis) {
-  // 2 stations, 8 network years, kept years at network years 3, 4, 7.
-  const int NS = 2, NY = 8, K = 3;
-  const SeasonalTables tab = makeSeasonalTables();
-  Int1 KY({Dim{0, NY}});
-  KY(1) = 3;
-  KY(2) = 4;
-  KY(3) = 7;
-  Real3 Xc({Dim{1, NS}, Dim{1, NY}, Dim{1, 14}}), Xn = Xc, Xh = Xc;
-  Real3 T1({Dim{1, NS}, Dim{1, NY}, Dim{1, 12}}), T2 = T1;
-  for (int s = 1; s <= NS; ++s) {
-    for (int y = 1; y <= NY; ++y) {
-      for (int m = 1; m <= 12; ++m) {
-        Xc(s, y, m) = 100.0f * s + y + 0.01f * m;
-        Xn(s, y, m) = -10.0f * s - y - 0.01f * m;
-        T1(s, y, m) = 0.1f * y + 0.001f * m;  // January terms differ from the others
-        T2(s, y, m) = 0.5f * s + y;
+// Arrays of a move to the network axis: 2 stations, 8 network years, kept years at network
+// years 3, 4, 7; kept-axis values X, raw values Xn, terms T1 and T2 (the seasonal or the
+// monthly term), January terms differing from the others.
+struct AxisCase {
+  static constexpr int NS = 2, NY = 8, K = 3;
+  Int1 KY{{Dim{0, NY}}};
+  Real3 X{{Dim{1, NS}, Dim{1, NY}, Dim{1, 14}}}, Xn = X, Xh = X;
+  Real3 T1{{Dim{1, NS}, Dim{1, NY}, Dim{1, 12}}}, T2 = T1;
+  AxisCase() {
+    KY(1) = 3;
+    KY(2) = 4;
+    KY(3) = 7;
+    for (int s = 1; s <= NS; ++s) {
+      for (int y = 1; y <= NY; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+          X(s, y, m) = 100.0f * s + y + 0.01f * m;
+          Xn(s, y, m) = -10.0f * s - y - 0.01f * m;
+          T1(s, y, m) = 0.1f * y + 0.001f * m;
+          T2(s, y, m) = 0.5f * s + y + 0.03f * m;
+        }
       }
     }
+    Xh.fill(123.0f);
   }
+};
+
+TEST(NetworkAnova, Corrig3bMovesToTheNetworkAxis) {
+  AxisCase c;
+  const int NS = c.NS, NY = c.NY, K = c.K;
+  const SeasonalTables tab = makeSeasonalTables();
+  const Int1& KY = c.KY;
+  const Real3 &Xc = c.X, &T1 = c.T1, &T2 = c.T2;
+  Real3 &Xn = c.Xn, &Xh = c.Xh;
   Xn(1, 1, 3) = kMissing;
   Xn(1, 5, 4) = -98.0f;
   Xn(2, 8, 5) = kMissing;
-  Xh.fill(123.0f);
   corrig3b(NS, NY, K, KY, Xc, Xn, Xh, T1, T2, tab.A12);
   for (int s = 1; s <= NS; ++s) {
     for (int m = 1; m <= 12; ++m) {
@@ -359,6 +376,97 @@ TEST(NetworkAnova, Corrig3bMovesToTheNetworkAxis) {
   EXPECT_EQ(Xh(1, 1, 3), kMissing);
   EXPECT_EQ(Xh(2, 8, 5), kMissing);
   EXPECT_NE(Xh(1, 5, 4), -98.0f);  // exactly -98 is present and corrected
+}
+
+// The one-component ANOVA gives anova1b's terms, sizes, values and corrections; only the
+// pass code of a test round differs: 5 after an insignificant break, from 3 and from 4.
+TEST(NetworkAnova, OneComponentAnovaIsAnova1bSettingFive) {
+  std::vector<Brk> steps = kSteps;
+  steps.push_back({8, 20, 12, 0.01f, 0.0f});  // insignificant
+  struct Case { int passIn, oneOut, twoOut; };
+  for (const Case& k : {Case{2, 2, 2}, Case{3, 5, 5}, Case{4, 5, 6}}) {
+    Net one(steps), two(steps);
+    int p1 = k.passIn, p2 = k.passIn;
+    one.oneComponent(p1);
+    two.annual(p2);
+    EXPECT_EQ(p1, k.oneOut) << k.passIn;
+    EXPECT_EQ(p2, k.twoOut) << k.passIn;
+    const auto& a = one.a;
+    const auto& b = two.a;
+    for (int s = 1; s <= kNS; ++s) {
+      for (int j = 1; j <= kBreakSlots; ++j) {
+        EXPECT_EQ(a.S1(s, j), b.S1(s, j));
+        EXPECT_EQ(a.V(s, j), b.V(s, j));
+        EXPECT_EQ(a.KEEP(s, j), b.KEEP(s, j));
+      }
+      for (int y = 1; y <= kNY; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+          EXPECT_EQ(a.T1(s, y, m), b.T1(s, y, m));
+          EXPECT_EQ(a.X2(s, y, m), b.X2(s, y, m));
+          EXPECT_EQ(a.D3(s, 1, y, m), b.D3(s, 1, y, m));
+        }
+      }
+    }
+    if (k.passIn == 2) {
+      // No test: flags and values keep their content; the difference series are corrected.
+      EXPECT_EQ(a.KEEP(8, 1), 7);
+      EXPECT_EQ(a.V(2, 1), 99.0f);
+      EXPECT_EQ(a.D3(2, 1, 1, 1), a.D1(2, 1, 1, 1) + a.T1(2, 1, 1));
+    } else {
+      EXPECT_EQ(a.KEEP(8, 1), 0);
+      EXPECT_EQ(a.KEEP(2, 1), 1);
+      EXPECT_EQ(a.X2(2, 1, 1), a.X3(2, 1, 1));  // returned with the copies
+    }
+    EXPECT_NEAR(a.S1(2, 1), 0.6f, 0.03f);
+  }
+  // A significance value equal to the threshold is kept.
+  Net n(std::vector<Brk>{kSteps[0]});
+  int pass = 3;
+  n.oneComponent(pass);
+  const float v = n.a.V(2, 1);
+  ASSERT_EQ(pass, 3);
+  pass = 4;
+  n.oneComponent(pass, v);
+  EXPECT_EQ(pass, 4);
+  EXPECT_EQ(n.a.KEEP(2, 1), 1);
+  n.oneComponent(pass, std::nextafter(v, 10.0f));
+  EXPECT_EQ(pass, 5);
+  EXPECT_EQ(n.a.KEEP(2, 1), 0);
+}
+
+TEST(NetworkAnova, Corrig3tCorrectsWithTheAnnualAndMonthlyTerms) {
+  AxisCase c;
+  const int NS = c.NS, K = c.K;
+  const Int1& KY = c.KY;
+  const Real3 &T1 = c.T1, &TM = c.T2;
+  Real3 &X = c.X, &Xn = c.Xn, &Xh = c.Xh;
+  X(1, 2, 5) = -98.0f;     // kept year 2: exactly -98 is not corrected
+  X(2, 3, 6) = kMissing;
+  Xn(1, 1, 3) = kMissing;  // dropped year 1
+  Xn(2, 5, 4) = -98.0f;    // dropped year 5
+  Xn(2, 8, 5) = kMissing;  // after the last kept year
+  corrig3t(NS, c.NY, K, KY, X, Xn, Xh, T1, TM);
+  for (int s = 1; s <= NS; ++s) {
+    for (int m = 1; m <= 12; ++m) {
+      for (int k = 1; k <= K; ++k) {
+        const float v = X(s, k, m);
+        EXPECT_EQ(Xh(s, KY(k), m), v > -98.0f ? v + T1(s, k, m) + TM(s, k, m) : v) << s << k << m;
+      }
+      // Dropped years 1, 2 take kept year 1's terms, 5 and 6 kept year 3's.
+      for (auto [y, k] : {std::pair{1, 1}, {2, 1}, {5, 3}, {6, 3}}) {
+        const float raw = Xn(s, y, m);
+        const float expect = raw > -98.0f ? raw + T1(s, k, 1) + TM(s, k, m) : raw;
+        EXPECT_EQ(Xh(s, y, m), expect) << s << " " << y << " " << m;
+      }
+      EXPECT_EQ(Xh(s, 8, m), Xn(s, 8, m));
+    }
+    EXPECT_EQ(Xh(s, 1, 13), 123.0f);
+  }
+  EXPECT_EQ(Xh(1, 4, 5), -98.0f);
+  EXPECT_EQ(Xh(2, 7, 6), kMissing);
+  EXPECT_EQ(Xh(1, 1, 3), kMissing);
+  EXPECT_EQ(Xh(2, 5, 4), -98.0f);
+  EXPECT_EQ(Xh(2, 8, 5), kMissing);
 }
 
 }  // namespace

@@ -644,5 +644,121 @@ TEST(Kivesz, RemovesTheLeastSignificantBreakOfEachRun) {
   }
 }
 
+// ---- noredut ----
+
+// Second-pass lists (station, 0..70) of ns stations with homogenized periods cF1..cL1.
+struct SecondPass {
+  SecondPass(int ns_, int cf1, int cl1) : ns(ns_) {
+    const Dim S{1, ns}, P{0, kYearListSlots}, B{1, kYearListSlots};
+    cF1 = Int1({S}, cf1);
+    cL1 = Int1({S}, cl1);
+    cnt = Int1({S}, 0);
+    pos = Int2({S, P}, -5);
+    py = Int2({S, P}, -7);
+    pm = Int2({S, P}, -7);
+    shift = Real2({S, B}, -3.0f);
+  }
+  void set(int s, const std::vector<int>& p, const std::vector<float>& sh) {
+    cnt(s) = static_cast<int>(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      pos(s, static_cast<int>(i) + 1) = p[i];
+      shift(s, static_cast<int>(i) + 1) = sh[i];
+    }
+  }
+  void run(int PF, int PL) { noredut(ns, cF1, cL1, PF, PL, cnt, pos, py, pm, shift, 17); }
+  std::vector<int> positions(int s) const {
+    std::vector<int> out;
+    for (int j = 1; j <= cnt(s); ++j) out.push_back(pos(s, j));
+    return out;
+  }
+
+  int ns;
+  Int1 cF1, cL1, cnt;
+  Int2 pos, py, pm;
+  Real2 shift;
+};
+
+TEST(Noredut, MergesCloseBreaksAtTheLargerShiftWithTheSummedShiftSquared) {
+  struct Case {
+    V in;
+    std::vector<float> shifts;
+    V out;
+    std::vector<float> merged;  // signed, before squaring
+  };
+  const Case cases[] = {
+      {{100, 134}, {0.5f, -0.3f}, {100}, {0.5f + -0.3f}},               // 34 apart: merged
+      {{100, 135}, {0.5f, -0.3f}, {100, 135}, {0.5f, -0.3f}},           // 35 apart: two
+      {{100, 120, 140}, {0.2f, 0.5f, 0.4f}, {120}, {0.2f + (0.5f + 0.4f)}},  // from the end
+      {{100, 120}, {0.3f, -0.3f}, {120}, {0.3f + -0.3f}},               // equal: later stays
+      {{50, 100, 200, 230}, {-1.0f, 0.2f, 0.1f, -0.4f}, {50, 100, 230}, {-1.0f, 0.2f, 0.1f + -0.4f}},
+  };
+  for (const Case& c : cases) {
+    // Five quiet stations keep the thinning away (threshold 2.9).
+    SecondPass l(6, 1, 40);
+    l.set(1, c.in, c.shifts);
+    l.run(1, 40);
+    ASSERT_EQ(l.positions(1), c.out) << c.in.size();
+    for (std::size_t i = 0; i < c.out.size(); ++i) {
+      const int j = static_cast<int>(i) + 1;
+      EXPECT_EQ(l.shift(1, j), c.merged[i] * c.merged[i]) << j;
+      EXPECT_EQ(l.py(1, j), (c.out[i] - 1) / 12 + 1);
+      EXPECT_EQ(l.pm(1, j), c.out[i] % 12 == 0 ? 12 : c.out[i] % 12);
+    }
+    const int n = l.cnt(1);
+    EXPECT_EQ(l.pos(1, 0), 0);
+    EXPECT_EQ(l.pos(1, n + 1), 480);
+    EXPECT_EQ(std::pair(l.py(1, 0), l.pm(1, 0)), std::pair(0, 12));
+    EXPECT_EQ(std::pair(l.py(1, n + 1), l.pm(1, n + 1)), std::pair(40, 12));
+  }
+}
+
+TEST(Noredut, ThinsSharedBreaksWithinTheWindowBySquaredShift) {
+  // Four active stations (threshold 1.9); coherent period 2..40 scans o = 30..462, the
+  // stations reach month 492. Stations 1 and 2 break at o + offset of a scan end.
+  struct Case {
+    int p1, p2;
+    int kept;  // breaks left of the two
+  };
+  const Case cases[] = {
+      {479, 479, 1},  // o = 462: +17 counts
+      {480, 480, 2},  // +18 does not
+      {13, 13, 1},    // o = 30: -17 counts
+      {12, 12, 2},    // -18 does not
+  };
+  for (const Case& c : cases) {
+    SecondPass l(4, 1, 41);
+    l.set(1, {c.p1}, {-0.9f});
+    l.set(2, {c.p2}, {0.5f});
+    l.run(2, 40);
+    EXPECT_EQ(l.cnt(1) + l.cnt(2), c.kept) << c.p1;
+    // The lighter squared shift goes, although -0.9 is the smaller signed one.
+    if (c.kept == 1) {
+      EXPECT_EQ(l.cnt(1), 1);
+      EXPECT_EQ(l.shift(1, 1), 0.9f * 0.9f);
+      EXPECT_EQ(l.pos(2, 1), 492);
+    }
+  }
+}
+
+TEST(Noredut, StationWithoutHomogenizedPeriodIsLeftUntouched) {
+  SecondPass l(6, 1, 40);
+  l.set(1, {100, 120}, {0.3f, 0.4f});
+  l.cnt(4) = -1;
+  l.cL1(4) = 0;
+  l.pos(4, 1) = 100;
+  l.pos(4, 2) = 110;
+  l.shift(4, 1) = 0.7f;
+  const SecondPass before = l;
+  l.run(1, 40);
+  EXPECT_EQ(l.cnt(4), -1);
+  for (int j = 0; j <= kYearListSlots; ++j) {
+    EXPECT_EQ(l.pos(4, j), before.pos(4, j));
+    EXPECT_EQ(l.py(4, j), -7);
+    EXPECT_EQ(l.pm(4, j), -7);
+    if (j >= 1) { EXPECT_EQ(l.shift(4, j), before.shift(4, j)); }
+  }
+  EXPECT_EQ(l.positions(1), V{120});
+}
+
 }  // namespace
 }  // namespace homog

@@ -1,0 +1,198 @@
+// Monthly correction terms of the one-component programs: the yearly ANOVA on one calendar
+// month (anova1ho), the smoothing and early-years rule of the combined terms
+// (smoothMonthlyTerms) and their estimation over leave-one-out sub-networks (corcalm).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/support.h"
+#include "support/synthdiff.h"
+
+namespace homog {
+namespace {
+
+using test::SynthBreak;
+using test::SynthSpec;
+
+constexpr int kNS = 6;
+constexpr int kK = 40;
+
+// Second-pass lists and periods of kNS stations homogenized over kept years 1..kK, one
+// station with a break after kept year 20; the break months hold garbage (not read).
+struct TermCase {
+  Int1 first0{{Dim{1, kNS}}, 1}, cF1{{Dim{1, kNS}}, 1}, cL1{{Dim{1, kNS}}, kK}, cnt{{Dim{1, kNS}}, 0};
+  Int2 BY{{Dim{1, kNS}, Dim{0, kYearListSlots}}}, BM{{Dim{1, kNS}, Dim{0, kYearListSlots}}, -3};
+  Real3 X, TM{{Dim{1, kNS}, Dim{1, kK}, Dim{1, 12}}, 9.0f};
+
+  explicit TermCase(const SynthSpec& setup, int breakStation) {
+    X = test::synthAnomalies(test::makeSynthNetwork(setup));
+    for (int s = 1; s <= kNS; ++s) {
+      BY(s, 0) = 0;
+      BY(s, 1) = kK;
+    }
+    cnt(breakStation) = 1;
+    BY(breakStation, 1) = 20;
+    BY(breakStation, 2) = kK;
+  }
+  void run(int PF, int PL) { corcalm(kNS, kK, PF, PL, first0, cF1, cL1, cnt, BY, BM, X, TM); }
+};
+
+SynthSpec quietNetwork(std::vector<SynthBreak> breaks) {
+  SynthSpec setup = test::synthSpec(kNS, kK, 3131);
+  setup.localSd = 0.03f;
+  setup.breaks = std::move(breaks);
+  return setup;
+}
+
+TEST(MonthlyTerms, YearlyAnovaOfOneCalendarMonthReadsOnlyThatMonth) {
+  TermCase c(quietNetwork({}), 3);
+  for (int y = 21; y <= kK; ++y) c.X(3, y, 7) += 0.8f;  // a step in July only
+  struct Slot { int slot; float before; };
+  for (const Slot& k : {Slot{7, 0.8f}, Slot{6, 0.0f}, Slot{8, 0.0f}}) {
+    Real2 adj({Dim{1, kNS}, Dim{1, kK}}, 5.0f);
+    anova1ho(kNS, kK, 1, kK, c.first0, c.cF1, c.cL1, c.cnt, c.BY, c.X, adj, k.slot);
+    for (int y = 1; y <= kK; ++y) {
+      if (y <= 20) EXPECT_NEAR(adj(3, y), k.before, 0.04f) << k.slot << " " << y;
+      else EXPECT_EQ(adj(3, y), 0.0f);
+      EXPECT_EQ(adj(1, y), 0.0f);
+    }
+  }
+}
+
+// Combined terms of one station over kK kept years, 0 except where set.
+struct Smooth {
+  Real3 comb{{Dim{1, 1}, Dim{1, kK}, Dim{1, 14}}, 0.0f};
+  Real3 TM{{Dim{1, 1}, Dim{1, kK}, Dim{1, 12}}, 9.0f};
+  void run(int cF1 = 1, int cL1 = kK) { smoothMonthlyTerms(1, kK, cF1, cL1, comb, TM, 1); }
+};
+
+TEST(MonthlyTerms, SmoothingAlongTheMonthSequenceThenMeanRemoval) {
+  // A July impulse: June, July, August 0.3, 0.4, 0.3, less the year's mean 1/12.
+  Smooth a;
+  a.comb(1, 10, 7) = 1.0f;
+  a.run();
+  for (int m = 1; m <= 12; ++m) {
+    const float S = m == 6 || m == 8 ? 0.3f : m == 7 ? 0.4f : 0.0f;
+    EXPECT_NEAR(a.TM(1, 10, m), S - 1.0f / 12.0f, 1e-6f) << m;
+    EXPECT_EQ(a.TM(1, 9, m), 0.0f);
+    EXPECT_EQ(a.TM(1, 11, m), 0.0f);
+  }
+  // A December impulse reaches the next January; a January impulse of kept year 2 also
+  // gives kept year 1's January (which takes kept year 2's smoothed January).
+  Smooth d;
+  d.comb(1, 10, 12) = 1.0f;
+  d.comb(1, 2, 1) = 1.0f;
+  d.run();
+  EXPECT_NEAR(d.TM(1, 10, 12), 0.4f - 0.7f / 12.0f, 1e-6f);
+  EXPECT_NEAR(d.TM(1, 11, 1), 0.3f - 0.3f / 12.0f, 1e-6f);
+  EXPECT_NEAR(d.TM(1, 2, 1), 0.4f - 0.7f / 12.0f, 1e-6f);
+  EXPECT_NEAR(d.TM(1, 1, 12), 0.3f - 0.7f / 12.0f, 1e-6f);
+  EXPECT_NEAR(d.TM(1, 1, 1), 0.4f - 0.7f / 12.0f, 1e-6f);
+  // Terms of 1.0 throughout: monthly terms 0 exactly, but in the last kept year, whose
+  // December is smoothed with a following January of 0.
+  Smooth u;
+  for (int y = 1; y <= kK; ++y)
+    for (int m = 1; m <= 12; ++m) u.comb(1, y, m) = 1.0f;
+  u.run();
+  for (int y = 1; y < kK; ++y)
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(u.TM(1, y, m), 0.0f) << y << " " << m;
+  EXPECT_NEAR(u.TM(1, kK, 12), 0.7f - 11.7f / 12.0f, 1e-6f);
+}
+
+TEST(MonthlyTerms, EarlyYearsTakeTheBoundedThirtyYearMeanAndATwoYearBlend) {
+  // Homogenized from kept year 10; combined terms 0.5 from there on (`later` after year 10).
+  struct Case { int cL1; float later; bool blend; };
+  const Case cases[] = {
+      {38, 0.5f, true},    // cL1 - cF1 = 28: E = 0
+      {39, 0.5f, false},   // 29: E = J, every early year equals year 10
+      {39, -0.5f, true},   // the 30-year mean has the other sign: E = 0
+  };
+  for (const Case& k : cases) {
+    Smooth e;
+    for (int y = 10; y <= kK; ++y)
+      for (int m = 1; m <= 12; ++m) e.comb(1, y, m) = y == 10 ? 0.5f : k.later;
+    e.run(10, k.cL1);
+    for (int m = 1; m <= 12; ++m) {
+      const float J = e.TM(1, 10, m);
+      if (k.blend) {
+        for (int y = 1; y <= 7; ++y) EXPECT_EQ(e.TM(1, y, m), 0.0f) << k.cL1 << " " << y;
+        EXPECT_NEAR(e.TM(1, 9, m), 2.0f * J / 3.0f, 1e-6f) << k.cL1 << " " << m;
+        EXPECT_NEAR(e.TM(1, 8, m), J / 3.0f, 1e-6f) << k.cL1 << " " << m;
+      } else {
+        for (int y = 1; y <= 9; ++y) EXPECT_EQ(e.TM(1, y, m), J) << y << " " << m;
+      }
+    }
+  }
+}
+
+TEST(MonthlyTerms, CorcalmEstimatesTheSeasonalShapeOfABreak) {
+  // Station 3 has a seasonal step after year 20; station 6 has no homogenized period and
+  // values that would spoil any model it entered.
+  TermCase c(quietNetwork({SynthBreak{3, 20, 12, 0.0f, 1.0f}}), 3);
+  c.cnt(6) = -1;
+  c.cL1(6) = 0;
+  c.cF1(6) = 1;
+  for (int y = 1; y <= kK; ++y)
+    for (int m = 1; m <= 12; ++m) c.X(6, y, m) = 50.0f * static_cast<float>(y % 3);
+  c.run(1, kK);
+
+  const SeasonalTables tab = makeSeasonalTables();
+  auto A = [&](int m) { return tab.A12((m + 11) % 12 + 1); };
+  for (int y = 1; y <= kK; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      // Before the step every month is brought to the later level: +A(m), smoothed.
+      const float smoothed = 0.4f * A(m) + 0.3f * (A(m - 1) + A(m + 1));
+      if (y <= 19) { EXPECT_NEAR(c.TM(3, y, m), smoothed, 0.05f) << y << " " << m; }
+      if (y >= 22) { EXPECT_NEAR(c.TM(3, y, m), 0.0f, 0.03f) << y << " " << m; }
+      for (int s : {1, 2, 4, 5}) EXPECT_NEAR(c.TM(s, y, m), 0.0f, 0.03f) << s;
+      EXPECT_EQ(c.TM(6, y, m), 0.0f);
+    }
+    float sum = 0.0f;
+    for (int m = 1; m <= 12; ++m) sum += c.TM(3, y, m);
+    EXPECT_NEAR(sum, 0.0f, 1e-5f);
+  }
+
+  // A coherent period of 9 kept years: every term 0.
+  c.TM.fill(9.0f);
+  c.run(11, 19);
+  for (int s = 1; s <= kNS; ++s)
+    for (int y = 1; y <= kK; ++y)
+      for (int m = 1; m <= 12; ++m) EXPECT_EQ(c.TM(s, y, m), 0.0f);
+}
+
+TEST(MonthlyTerms, CombinationOverTheBuiltSubNetworksOnly) {
+  // Estimates of station 1 from the sub-networks without stations 2, 3, 4; station 5's
+  // sub-network is not built (its estimate would turn every combination to 0).
+  struct Case { float e2, e3, e4; bool built4; float combined; };
+  const Case cases[] = {
+      {0.3f, 0.2f, 0.4f, true, 0.2f},
+      {0.3f, -0.1f, 0.4f, true, 0.0f},
+      {-0.3f, -0.2f, -0.4f, true, -0.2f},
+      {0.3f, 0.0f, 0.4f, true, 0.0f},
+      {0.3f, 0.5f, -0.1f, false, 0.3f},  // the other sign comes from an unbuilt one
+  };
+  for (const Case& k : cases) {
+    Real3 est({Dim{1, 5}, Dim{1, 5}, Dim{1, 1}}, 0.0f);
+    est(1, 2, 1) = k.e2;
+    est(1, 3, 1) = k.e3;
+    est(1, 4, 1) = k.e4;
+    Int1 built({Dim{1, 5}}, 1);
+    built(5) = 0;
+    if (!k.built4) built(4) = 0;
+    Real2 T({Dim{1, 5}, Dim{1, 1}}, 7.0f);
+    combine(5, 1, est, T, &built);
+    EXPECT_EQ(T(1, 1), k.combined) << k.e2 << " " << k.e3 << " " << k.e4;
+  }
+  // Station 2 when only station 1 is built besides it: its one estimate.
+  Real3 est({Dim{1, 3}, Dim{1, 3}, Dim{1, 1}}, 0.0f);
+  est(2, 1, 1) = -0.6f;
+  Int1 built({Dim{1, 3}}, 0);
+  built(1) = built(2) = 1;
+  Real2 T({Dim{1, 3}, Dim{1, 1}});
+  combine(3, 1, est, T, &built);
+  EXPECT_EQ(T(2, 1), -0.6f);
+}
+
+}  // namespace
+}  // namespace homog
