@@ -13,8 +13,8 @@
 //   XF        out     completed kept-axis anomalies, every kept year of every station
 //   Q         in      kept-axis quality flags
 //   Qn        in-out  network-axis flags; the station period's kept years are refreshed from Q
-//   B, SB     in      summer-minus-winter weights and their divisor
-//   seasonal  in      false: one-component form, slot 14 stays -999.9 and B, SB are unused
+//   B, SB     in      summer-minus-winter weights and their divisor; B = nullptr is the
+//                     one-component form (intpt31u): slot 14 stays -999.9
 // Tiers: window 6 on kept years (tier 1, r^2), windows 7, 13, 200 on network years (tiers
 // 2, 3, 4 with 0.9, 0.8, 0.5 r^2); support increments 0.7, 0.63, 0.56, none; limits 7.5,
 // 7.5, 1.5; divisor floor 0.4 after tier 4.
@@ -46,7 +46,7 @@ const GapScheme& scheme31() {
 
 void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
              const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real3& Xn, Real3& X,
-             Real3& XF, const Int3& Q, Int3& Qn, const Real1& B, float SB, bool seasonal) {
+             Real3& XF, const Int3& Q, Int3& Qn, const Real1* B, float SB) {
   // Network-axis flags of the station periods from the kept-axis flags.
   for (int s = 1; s <= NS; ++s) {
     for (int k = F1(s); k <= L1(s); ++k) {
@@ -111,7 +111,7 @@ void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
             if (Q(s, k, m) == 9) X(s, k, m) = e;
           },
           tiers);
-      yearComponents(XF, s, k, B, SB, seasonal);
+      yearComponents(XF, s, k, B, SB);
     }
   }
 }

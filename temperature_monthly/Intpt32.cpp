@@ -13,11 +13,10 @@
 //                     and 14 of span years recomputed
 //   Q         in      kept-axis quality flags
 //   IDX, R2s  in      neighbour ranking (station, rank)
-//   TA, TS    in      pre-homogenization annual and seasonal terms (station, kept year)
-//   A         in      seasonal shape
-//   B, SB     in      summer-minus-winter weights and their divisor
-//   seasonal  in      false: one-component form, raw-scale value e - TA, only slot 13
-//                     recomputed; TS, A, B and SB are unused
+//   TA        in      pre-homogenization annual terms (station, kept year)
+//   seasonal  in      seasonal terms TS with the shape A, weights B and divisor SB; nullptr is
+//                     the one-component form (intpt32u): raw-scale value e - TA, only slot 13
+//                     recomputed
 // Tiers: windows 13, 26, 200 on kept years (r^2, 0.9 r^2, 0.7 r^2); inside neighbours with
 // increments 0.7, 0.63, 0.49 and limits 7.5, 2.4, 2.4; then the outside neighbours (year
 // outside their span) with 0.7, 0.74, 0.85 of their weight and no increment; floor 0.4.
@@ -45,8 +44,8 @@ const GapScheme& scheme32() {
 }  // namespace
 
 void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
-             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA, const Real2& TS,
-             const Real1& A, const Real1& B, float SB, bool seasonal) {
+             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA,
+             const SeasonalFillTerms* seasonal) {
   int s = 0, k = 0, y = 0, m = 0;
   // Kept indices within the spans of both stations and less than R network years from y.
   const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
@@ -84,14 +83,17 @@ void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3&
           [&](const GapSums& g) {
             const float e = g.E / g.D;
             XC(s, k, m) = e;
-            const float v = seasonal ? e - TA(s, k) - A(m) * TS(s, k) : e - TA(s, k);
+            const float v =
+                seasonal ? e - TA(s, k) - seasonal->A(m) * seasonal->TS(s, k) : e - TA(s, k);
             XF(s, k, m) = v;
             if (Q(s, k, m) > 6) XO(s, k, m) = v;
             if (Q(s, k, m) == 9) XR(s, k, m) = v;
           },
           tiers);
-      yearComponents(XF, s, k, B, SB, seasonal);
-      yearComponents(XC, s, k, B, SB, seasonal);
+      const Real1* B = seasonal ? &seasonal->B : nullptr;
+      const float SB = seasonal ? seasonal->SB : 0.0f;
+      yearComponents(XF, s, k, B, SB);
+      yearComponents(XC, s, k, B, SB);
     }
   }
 }

@@ -124,7 +124,7 @@ void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
     cov.entries.clear();
     combine(NS, K, estA, TA);
     combine(NS, K, estS, TS);
-    corriga(NS, K, F1, L1, XP, XW, XK, XC, TA, TS, tab.A12);
+    corriga(NS, K, F1, L1, XP, XW, XK, XC, TA, &TS, &tab.A12);
     tkulcm3(NS, Q, F1, L1, oF1, oL1, XC, R2);
     relati2(NS, NY, F1, L1, oF1, oL1, IQ, XK, XC, NSEC, SF, SL, MEM, D, R2, mp.minPeriod, minR2, mp.threeRefR2,
             mp.fourRefR2);
@@ -139,7 +139,8 @@ void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
              mp.shortTermThreshold, mp.effLengthExp, mp.seasonalReduction, outlierSwitch);
     setiq(NS, F1, L1, Q, IQ, mp.minPeriod);
     spatr3(NS, F1, L1, XC, Q, mp.neighbourR, IDX, R2s);
-    intpt32(NS, K, KY, oF1, oL1, XP, XC, XO, XW, Q, IDX, R2s, TA, TS, tab.A12, tab.B12, tab.SB);
+    const SeasonalFillTerms seasonal{TS, tab.A12, tab.B12, tab.SB};
+    intpt32(NS, K, KY, oF1, oL1, XP, XC, XO, XW, Q, IDX, R2s, TA, &seasonal);
     if (pass == 1) {
       pp = PassParams{mp.detectPenalty, mp.preSigAnnual, mp.preSigSeasonal};
       tkulcm3(NS, Q, F1, L1, oF1, oL1, XC, R2);

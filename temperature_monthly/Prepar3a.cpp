@@ -7,7 +7,10 @@
 //   F1, L1, F1n, L1n (out) station periods; IQ (out) data availability on the filtered flags
 //   Xn (out) raw anomalies (network axis); X1, X2 (out) gap-filled kept-axis values
 //   NSEC, SF, SL, MEM (out) reference sections; Q, Qn (out) quality flags; C (out) climatology
-//   tab (in) seasonal shape, weights and divisor; mp (in) method parameters
+//   tab (in) seasonal shape, weights and divisor; nullptr is the one-component form (prepar3ua):
+//       first gap filling without slot 14 (intpt31u) and the one-component short-term filter
+//       (outlpl3u)
+//   mp (in) method parameters
 //   names (out) station names
 #include "temperature_monthly/tm.h"
 
@@ -15,7 +18,7 @@ namespace homog {
 
 void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1, Int1& L1, Int1& F1n,
               Int1& L1n, Int3& IQ, Real3& Xn, Real3& X1, Real3& X2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
-              Int3& Q, Int3& Qn, Real2& C, const SeasonalTables& tab, const MethodParams& mp,
+              Int3& Q, Int3& Qn, Real2& C, const SeasonalTables* tab, const MethodParams& mp,
               std::vector<std::string>& names) {
   const Dim S{1, NS}, Y{1, NY};
   Real3 Xw({S, Y, Dim{1, 14}});
@@ -36,16 +39,24 @@ void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1,
   }
   setiq(NS, F1, L1, Q, IQ, mp.minPeriod);
   spatr3(NS, F1, L1, Xw, Q, mp.neighbourR, IDXw, R2sw);
-  intpt31(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDXw, R2sw, Xn, Xw, X1, Q, Qn, tab.B12, tab.SB);
+  const Real1* B = tab ? &tab->B12 : nullptr;
+  const float SB = tab ? tab->SB : 0.0f;
+  intpt31(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDXw, R2sw, Xn, Xw, X1, Q, Qn, B, SB);
   tkulbm3(NS, Q, F1, L1, Xw, R2w);
   relati1(NS, NY, F1, L1, WF, WL, IQ, X1, NSEC, SF, SL, MEM, Dw, R2w, mp.minPeriod, minR2, mp.threeRefR2,
           mp.fourRefR2);
   if (rs.outlierFiltering == 1) outlif3(NS, K, NSEC, SF, SL, Dw, Q);
-  outlpl3b(NS, K, F1, L1, NSEC, SF, SL, Dw, Q, cnt, pos, size, sec, tab.A12, tab.B12, tab.SB, mp.shortestIH,
-           mp.longestShortTerm, mp.seasonalMinSegment, mp.comparisonSpan, mp.boundaryHalfWidth,
-           mp.shortTermThreshold, mp.effLengthExp, mp.seasonalReduction, rs.outlierFiltering);
+  // The list of the short-term filter is not used here; only its flags remain.
+  if (tab) {
+    outlpl3b(NS, K, F1, L1, NSEC, SF, SL, Dw, Q, cnt, pos, size, sec, tab->A12, tab->B12, tab->SB, mp.shortestIH,
+             mp.longestShortTerm, mp.seasonalMinSegment, mp.comparisonSpan, mp.boundaryHalfWidth,
+             mp.shortTermThreshold, mp.effLengthExp, mp.seasonalReduction, rs.outlierFiltering);
+  } else {
+    outlpl3u(NS, K, F1, L1, NSEC, SF, SL, Dw, Q, cnt, pos, size, sec, mp.shortestIH, mp.longestShortTerm,
+             mp.comparisonSpan, mp.shortTermThreshold, mp.effLengthExp, rs.outlierFiltering);
+  }
   setiq(NS, F1, L1, Q, IQ, mp.minPeriod);
-  intpt31(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDXw, R2sw, Xn, Xw, X2, Q, Qn, tab.B12, tab.SB);
+  intpt31(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDXw, R2sw, Xn, Xw, X2, Q, Qn, B, SB);
 }
 
 }  // namespace homog

@@ -70,7 +70,7 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
   const int NS = rs.ns, NY = rs.ny;
 
   prepar3a(NS, NY, a.K, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xn, a.X1, a.X2, a.NSEC, a.SF, a.SL, a.MEM,
-           a.Q, a.Qn, a.C, tab, mp, a.names);
+           a.Q, a.Qn, a.C, &tab, mp, a.names);
   const int K = a.K;
   prehom3b(NS, NY, K, a.KY, a.F1, a.L1, a.oF1p, a.oL1p, a.IQ, a.X1, a.X2, a.X3, a.X4, a.Q, a.stCNT, a.stPOS,
            a.stSIZE, a.stSEC, a.NSEC, a.SF, a.SL, a.MEM, a.IDX, a.R2s, tab, mp, rs.outlierFiltering, att);

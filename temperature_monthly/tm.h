@@ -40,15 +40,24 @@ struct MethodParams {
 // ---- preparation and pre-homogenization ----
 
 // Preparation stage: station files, kept years, periods, tables, sections, filters and the
-// gap-filled copies X1 (before the filters) and X2 (after them).
+// gap-filled copies X1 (before the filters) and X2 (after them). tab = nullptr is the
+// one-component form (prepar3ua): gap filling without slot 14, one-component short-term filter.
 void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1, Int1& L1, Int1& F1n,
               Int1& L1n, Int3& IQ, Real3& Xn, Real3& X1, Real3& X2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
-              Int3& Q, Int3& Qn, Real2& C, const SeasonalTables& tab, const MethodParams& mp,
+              Int3& Q, Int3& Qn, Real2& C, const SeasonalTables* tab, const MethodParams& mp,
               std::vector<std::string>& names);
-// Applies the pre-homogenization terms: XC = XW + terms (every slot of kept years 1..K),
-// XK = XP + terms (months of each station period).
+// Preparation stage of the one-component program.
+void prepar3ua(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1, Int1& L1, Int1& F1n,
+               Int1& L1n, Int3& IQ, Real3& Xn, Real3& X1, Real3& X2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
+               Int3& Q, Int3& Qn, Real2& C, const MethodParams& mp, std::vector<std::string>& names);
+// Applies the pre-homogenization terms: XC = XW + terms (slots 1..13, and 14 with seasonal
+// terms, of kept years 1..K), XK = XP + terms (months of each station period). TS = nullptr
+// (and A unused) is the one-component form corrigu: slot 14 of XC is not touched.
 void corriga(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
-             Real3& XC, const Real2& TA, const Real2& TS, const Real1& A);
+             Real3& XC, const Real2& TA, const Real2* TS, const Real1* A);
+// One-component form: annual terms only.
+void corrigu(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, const Real2& TA,
+             Real3& XK, Real3& XC);
 // Pre-homogenization in two passes over leave-one-out sub-networks.
 void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
               Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,
@@ -77,17 +86,32 @@ int talven3a();
 
 // ---- gap filling ----
 
-// First gap filling (before and after the filters of the preparation). seasonal = false is
-// the one-component form: B and SB are not read and slot 14 of XF stays -999.9.
+// First gap filling (before and after the filters of the preparation), slot 14 from the
+// summer-minus-winter weights B and their divisor SB.
 void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
              const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real3& Xn, Real3& X,
-             Real3& XF, const Int3& Q, Int3& Qn, const Real1& B, float SB, bool seasonal = true);
+             Real3& XF, const Int3& Q, Int3& Qn, const Real1* B, float SB);
+// One-component form: intpt31 without weights; slot 14 of XF stays -999.9.
+void intpt31u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
+              const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real3& Xn, Real3& X,
+              Real3& XF, const Int3& Q, Int3& Qn);
 
-// Gap filling inside the pre-homogenization. seasonal = false is the one-component form:
-// raw-scale value e - TA, only slot 13 recomputed; TS, A, B and SB are not read.
+// Seasonal part of the pre-homogenization gap filling: the seasonal terms TS (station, kept
+// year) times the shape A come off the raw-scale value, and slot 14 is recomputed from the
+// weights B over SB.
+struct SeasonalFillTerms {
+  const Real2& TS;
+  const Real1& A;
+  const Real1& B;
+  float SB;
+};
+// Gap filling inside the pre-homogenization; seasonal = nullptr is the one-component form.
 void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
-             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA, const Real2& TS,
-             const Real1& A, const Real1& B, float SB, bool seasonal = true);
+             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA,
+             const SeasonalFillTerms* seasonal);
+// One-component form: raw-scale value e - TA, only slot 13 recomputed.
+void intpt32u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
+              Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA);
 
 // Final gap filling with confidence indicators, shared by the two-component and the
 // one-component programs.
@@ -104,6 +128,11 @@ void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
 void intpt33(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
              const Int1& cL1, const Int2& IDX, const Real2& R2s, Real3& XK, const Real3& XC, Real3& XN,
              const Real3& XH, const Int3& Q, Int3& C, const Real3& TA, const Real3& TS, const Real1& A);
+// One-component final gap filling: every month whose indicator is not 2 is filled, XO gets a
+// filled month of a kept year only when its flag is above 6, XK every filled month.
+void intpt33u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
+              const Int1& cL1, const Int2& IDX, const Real2& R2s, Real3& XO, Real3& XK, const Real3& XC,
+              Real3& XN, const Real3& XH, const Int3& Q, Int3& C, const Real3& TA);
 
 // ---- main detection pass ----
 // Main detection of every station with a homogenized period (cl1 != 0; else cnt = -1):

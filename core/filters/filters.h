@@ -44,6 +44,12 @@ void outlpl3b(int NS, int NY, const Int1& F1, const Int1& L1, const Int1& NSEC, 
               Int2& SEC, const Real1& A12, const Real1& B12, float SB, int shortestLen,
               int longestShort, int seasonalMinSeg, int compSpan, int halfWidth,
               float threshold, float exponent, float seasonalWeight, int outlierSwitch);
+// One-component form: the run length is the effective length and a found run keeps the
+// start and length of the search.
+void outlpl3u(int NS, int NY, const Int1& F1, const Int1& L1, const Int1& NSEC, const Int2& SF,
+              const Int2& SL, const Real4& D, Int3& Q, Int1& CNT, Int2& POS, Real2& SIZE,
+              Int2& SEC, int shortestLen, int longestShort, int compSpan, float threshold,
+              float exponent, int outlierSwitch);
 
 // Segmentation of a secondary-detection window X(1..n) (m0 = calendar month of X(1) minus 1):
 // nbrk 0..2 breaks, bnd(1..nbrk) the window index of the last month of each leading segment,

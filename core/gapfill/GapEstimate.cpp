@@ -12,7 +12,7 @@
 // follows the last tier when W + S is still below its limit, and only there the divisor is
 // raised to the floor. An entry contributes only with a tier weight above 0.01; an inside
 // entry adds w to W and its increment to S, an outside entry f w and the outside increment.
-#include "temperature_monthly/tm.h"
+#include "core/gapfill/gapfill.h"
 
 namespace homog {
 

@@ -9,7 +9,7 @@
 //   use, term in      as gapEstimate, for month m
 //   store     in      receives the sums of the estimate of month m
 //   tiers     in-out  work area; the tiers of station s are built at the first month to fill
-#include "temperature_monthly/tm.h"
+#include "core/gapfill/gapfill.h"
 
 namespace homog {
 

@@ -14,7 +14,7 @@
 // the first a count of at least adm.atLeast admits it to that window's tier. The first window
 // admits to tier 1 only when it is complete. A neighbour joins at most one tier; the offset
 // is each sum divided by the count at admission.
-#include "temperature_monthly/tm.h"
+#include "core/gapfill/gapfill.h"
 
 namespace homog {
 

@@ -106,8 +106,8 @@ void gapFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapSche
                  const std::function<GapUse(int n)>& use,
                  const std::function<float(const GapEntry& e, float w)>& term,
                  const std::function<void(const GapSums& g)>& store, GapTiers& tiers);
-// Slot 13 of X(s, k, .) = mean of slots 1..12; when seasonal, slot 14 = sum of B(c) x slot c
-// over SB.
-void yearComponents(Real3& X, int s, int k, const Real1& B, float SB, bool seasonal);
+// Slot 13 of X(s, k, .) = mean of slots 1..12; with weights B, slot 14 = sum of B(c) x slot c
+// over SB (B = nullptr: slot 14 is left as it is).
+void yearComponents(Real3& X, int s, int k, const Real1* B, float SB);
 
 }  // namespace homog

@@ -1,6 +1,6 @@
-// Gap fillings of the monthly two-component program: first filling (estimates, components,
-// divisor floor), pre-homogenization filling (arrays written per flag), final filling
-// (support classes, term positions).
+// Gap fillings of the monthly programs: first filling (estimates, components, divisor floor),
+// pre-homogenization filling (arrays written per flag), final filling (support classes, term
+// positions), and the one-component forms of the three.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,7 +82,7 @@ MonthlyArrays keptNetwork(const test::SynthNetwork& net) {
 void firstFilling(MonthlyArrays& a, Real3& X) {
   const SeasonalTables tab = makeSeasonalTables();
   intpt31(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X, a.X1, a.Q,
-          a.Qn, tab.B12, tab.SB);
+          a.Qn, &tab.B12, tab.SB);
 }
 
 void finalFilling(MonthlyArrays& a) {
@@ -233,7 +233,8 @@ TEST(PrehomGapFilling, WritesEachArrayByFlagAndLeavesYearsOutsideTheSpan) {
   const float before3 = XR(2, 3, 6);
   const SeasonalTables tab = makeSeasonalTables();
 
-  intpt32(a.ns, a.K, a.KY, F, L, XR, XC, XO, XF, a.Q, a.IDX, a.R2s, TA, TS, tab.A12, tab.B12, tab.SB);
+  const SeasonalFillTerms seasonal{TS, tab.A12, tab.B12, tab.SB};
+  intpt32(a.ns, a.K, a.KY, F, L, XR, XC, XO, XF, a.Q, a.IDX, a.R2s, TA, &seasonal);
 
   for (int i = 0; i < 4; ++i) {
     const int m = i + 1;
@@ -330,26 +331,20 @@ TEST(FinalGapFilling, SupportClasses) {
   }
 }
 
-// Dropped network years 20 and 40: a missing month there takes off the terms of the next
-// kept year's January, or of kept year K's December; both are outside every homogenized
-// period. A short-term inhomogeneity month is not filled and ends as observed; an observed
-// value outside the station period stays.
-TEST(FinalGapFilling, TermPositionsDroppedYearsAndObservedCodes) {
-  SynthSpec setup;
-  setup.ns = 6;
-  setup.ny = 40;
-  setup.localSd = 0.05f;
-  const test::SynthNetwork net = makeSynthNetwork(setup);
+// The 6-station, 40-year network of the final fillings: network year 20 is dropped (38
+// kept years), year 40 lies after the last kept year. Station 1's station and homogenized
+// periods end at kept year lastKept1, the others' at K; X3 = X4 = the kept-axis anomalies,
+// Xh = Xn; annual terms k + 0.1 m, seasonal terms 0; every neighbour ranked with r^2 0.9.
+MonthlyArrays droppedYearNetwork(const test::SynthNetwork& net, int lastKept1) {
   MonthlyArrays a = keptNetwork(net);
   a.K = 38;
   for (int k = 1; k <= a.K; ++k) a.KY(k) = k < 20 ? k : k + 1;
-  const Real3 xn = a.Xn;
   for (int s = 1; s <= a.ns; ++s) {
-    a.L1(s) = a.cL1(s) = a.K;
-    a.L1n(s) = 39;
+    a.L1(s) = a.cL1(s) = s == 1 ? lastKept1 : a.K;
+    a.L1n(s) = a.KY(a.L1(s));
     for (int k = 1; k <= a.K; ++k) {
       for (int m = 1; m <= 14; ++m) {
-        a.X3(s, k, m) = xn(s, a.KY(k), m);
+        a.X3(s, k, m) = a.Xn(s, a.KY(k), m);
         a.X4(s, k, m) = a.X3(s, k, m);
       }
       for (int m = 1; m <= 12; ++m) {
@@ -360,6 +355,25 @@ TEST(FinalGapFilling, TermPositionsDroppedYearsAndObservedCodes) {
     rankNeighbours(a, s, std::vector<float>(5, 0.9f));
   }
   a.Xh = a.Xn;
+  return a;
+}
+
+test::SynthNetwork droppedYearSynth() {
+  SynthSpec setup;
+  setup.ns = 6;
+  setup.ny = 40;
+  setup.localSd = 0.05f;
+  return makeSynthNetwork(setup);
+}
+
+// Dropped network years 20 and 40: a missing month there takes off the terms of the next
+// kept year's January, or of kept year K's December; both are outside every homogenized
+// period. A short-term inhomogeneity month is not filled and ends as observed; an observed
+// value outside the station period stays.
+TEST(FinalGapFilling, TermPositionsDroppedYearsAndObservedCodes) {
+  const test::SynthNetwork net = droppedYearSynth();
+  MonthlyArrays a = droppedYearNetwork(net, 38);
+  const Real3 xn = a.Xn;
   for (int m = 1; m <= 12; ++m) a.Qn(1, 40, m) = 0;  // year 40 lies after the station period
   a.Qn(1, 20, 5) = 9;                                // dropped year between kept 19 and 20
   a.Qn(1, 40, 3) = 9;                                // after the last kept year
@@ -415,6 +429,163 @@ TEST(FinalGapFilling, NoKeptYearLeavesEverythingAsItIs) {
       }
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// One-component gap fillings
+
+// A 6-station network of 30 kept years with months to fill: flags 9, 8, 7 and 6 in the
+// station periods, and station 5 starting at kept year 3.
+MonthlyArrays oneComponentFixture(test::SynthNetwork& net) {
+  SynthSpec setup;
+  setup.ns = 6;
+  setup.ny = 30;
+  setup.localSd = 0.05f;
+  setup.seed = 99;
+  net = makeSynthNetwork(setup);
+  MonthlyArrays a = keptNetwork(net);
+  for (int s = 1; s <= a.ns; ++s) rankNeighbours(a, s, std::vector<float>(5, 0.8f));
+  a.Q(2, 10, 3) = 9;
+  a.Q(3, 5, 7) = 9;
+  a.Q(3, 5, 8) = 8;
+  a.Q(3, 6, 1) = 7;
+  a.Q(4, 20, 1) = 6;
+  a.F1(5) = 3;
+  a.F1n(5) = 3;
+  a.Q(5, 1, 4) = 9;  // outside the station period: never filled
+  return a;
+}
+
+// The first filling estimates the same months as the two-component one; the completed copy
+// has the annual component and -999.9 as seasonal component in every kept year.
+TEST(OneComponentGapFilling, FirstFillingWithoutSeasonalComponent) {
+  test::SynthNetwork net;
+  MonthlyArrays a = oneComponentFixture(net);
+  Real3 X2c = a.Xn, X1c = a.X1;
+  Real3 X1u = a.Xn, XFu = a.X1;
+  const SeasonalTables tab = makeSeasonalTables();
+  Int3 Qnc = a.Qn;
+  intpt31(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X2c, X1c, a.Q, Qnc,
+          &tab.B12, tab.SB);
+  intpt31u(a.ns, a.K, a.KY, a.F1, a.L1, a.F1n, a.L1n, a.F1, a.L1, a.IDX, a.R2s, a.Xn, X1u, XFu, a.Q, a.Qn);
+  for (int s = 1; s <= a.ns; ++s) {
+    for (int k = 1; k <= a.K; ++k) {
+      for (int c = 1; c <= 13; ++c) {
+        EXPECT_EQ(XFu(s, k, c), X1c(s, k, c)) << s << " " << k << " " << c;
+        EXPECT_EQ(X1u(s, k, c), X2c(s, k, c));
+      }
+      EXPECT_EQ(XFu(s, k, 14), kMissing);
+      for (int m = 1; m <= 12; ++m) EXPECT_EQ(a.Qn(s, k, m), Qnc(s, k, m));
+    }
+  }
+  EXPECT_NE(XFu(3, 5, 13), kMissing);
+  EXPECT_NEAR(XFu(3, 5, 7), truthAnomaly(net, 3, 5, 7), 0.25f);
+  EXPECT_EQ(XFu(5, 1, 13), kMissing);  // outside the station period
+}
+
+// The pre-homogenization filling fills the months the two-component one fills, with the same
+// estimates; the raw-scale value takes off the annual term only, and slot 14 is not
+// recomputed (XF keeps XR's, XC its own).
+TEST(OneComponentGapFilling, PrehomFillingTakesOffTheAnnualTermOnly) {
+  test::SynthNetwork net;
+  MonthlyArrays a = oneComponentFixture(net);
+  Real3 XR = a.Xn;
+  for (int s = 1; s <= a.ns; ++s)
+    for (int k = 1; k <= a.K; ++k) XR(s, k, 14) = 0.01f * static_cast<float>(s + k);
+  Real3 XC = XR;
+  for (int s = 1; s <= a.ns; ++s)
+    for (int k = 1; k <= a.K; ++k) XC(s, k, 14) = -1.0f;
+  Real3 XRc = XR, XCc = XC, XO = XR, XF = XR, XOc = XR, XFc = XR;
+  Real2 TA({Dim{1, a.ns}, Dim{1, a.K}}, 0.0f), TS = TA;
+  for (int s = 1; s <= a.ns; ++s)
+    for (int k = 1; k <= a.K; ++k) {
+      TA(s, k) = 0.1f * static_cast<float>(k);
+      TS(s, k) = 0.5f;
+    }
+  const SeasonalTables tab = makeSeasonalTables();
+  const SeasonalFillTerms seasonal{TS, tab.A12, tab.B12, tab.SB};
+  intpt32(a.ns, a.K, a.KY, a.F1, a.L1, XRc, XCc, XOc, XFc, a.Q, a.IDX, a.R2s, TA, &seasonal);
+  intpt32u(a.ns, a.K, a.KY, a.F1, a.L1, XR, XC, XO, XF, a.Q, a.IDX, a.R2s, TA);
+  int filled = 0;
+  for (int s = 1; s <= a.ns; ++s) {
+    for (int k = 1; k <= a.K; ++k) {
+      for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(XC(s, k, m), XCc(s, k, m));
+        const bool fill = k >= a.F1(s) && a.Q(s, k, m) > 2;
+        filled += fill;
+        const float v = fill ? XC(s, k, m) - TA(s, k) : XR(s, k, m);
+        EXPECT_EQ(XF(s, k, m), v) << s << " " << k << " " << m;
+        EXPECT_EQ(XO(s, k, m), fill && a.Q(s, k, m) > 6 ? v : a.Xn(s, k, m));
+        EXPECT_EQ(XR(s, k, m), fill && a.Q(s, k, m) == 9 ? v : a.Xn(s, k, m));
+      }
+      EXPECT_EQ(XC(s, k, 13), XCc(s, k, 13));
+      EXPECT_EQ(XC(s, k, 14), -1.0f);
+      EXPECT_EQ(XF(s, k, 14), 0.01f * static_cast<float>(s + k));
+    }
+  }
+  EXPECT_EQ(filled, 5);
+  float sum = 0.0f;
+  for (int m = 1; m <= 12; ++m) sum = sum + XF(3, 5, m);
+  EXPECT_EQ(XF(3, 5, 13), sum / 12.0f);
+}
+
+// The final filling by indicator: every month whose indicator is not 2 is filled, on the
+// network axis and, in kept years, in XK; XO only where the flag is above 6. Network year
+// 20 is dropped, year 40 lies after the last kept year; station 1's period ends at network
+// year 37, so years 38 and 39 hold values observed outside it (indicator 0).
+TEST(OneComponentGapFilling, FinalFillingByIndicator) {
+  struct Case {
+    const char* name;
+    int year, month;
+    int code;       // flag and starting indicator
+    int kept;       // kept index of the year, 0 when dropped or after the last kept year
+    int termKept, termMonth;
+    bool filled, toXO;
+    int indicator;  // at the end
+  };
+  const std::vector<Case> cases = {
+      {"observed inside", 11, 6, 2, 11, 11, 6, false, false, 2},
+      {"observed outside the station period", 38, 4, 0, 37, 37, 4, true, false, 4},
+      {"short-term inhomogeneity", 10, 8, 6, 10, 10, 8, true, false, 2},
+      {"outlier run", 12, 1, 7, 12, 12, 1, true, true, 3},
+      {"single outlier", 12, 2, 8, 12, 12, 2, true, true, 3},
+      {"missing in a kept year", 12, 3, 9, 12, 12, 3, true, true, 3},
+      {"missing in a dropped year", 20, 5, 9, 0, 20, 1, true, false, 4},
+      {"missing after the last kept year", 40, 3, 9, 0, 38, 12, true, false, 4},
+  };
+  const test::SynthNetwork net = droppedYearSynth();
+  MonthlyArrays a = droppedYearNetwork(net, 36);
+  const Real3 xn = a.Xn;
+  for (int k = 37; k <= 38; ++k)
+    for (int m = 1; m <= 12; ++m) a.Q(1, k, m) = a.Qn(1, a.KY(k), m) = 0;
+  for (const Case& c : cases) {
+    if (c.kept != 0) a.Q(1, c.kept, c.month) = c.code;
+    a.Qn(1, c.year, c.month) = c.code;
+  }
+  Real3 XO = a.X3, XK = a.X3;
+
+  intpt33u(a.ns, a.ny, a.K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, XO, XK, a.X4, a.Xn, a.Xh, a.Q, a.Qn,
+           a.T1);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float v = a.Xn(1, c.year, c.month);
+    EXPECT_EQ(a.Qn(1, c.year, c.month), c.indicator);
+    if (c.filled) {
+      EXPECT_NE(v, xn(1, c.year, c.month));
+      EXPECT_NEAR(v + a.T1(1, c.termKept, c.termMonth), truthAnomaly(net, 1, c.year, c.month), 0.3f);
+    } else {
+      EXPECT_EQ(v, xn(1, c.year, c.month));
+    }
+    if (c.kept != 0) {
+      EXPECT_EQ(XK(1, c.kept, c.month), c.filled ? v : a.X3(1, c.kept, c.month));
+      EXPECT_EQ(XO(1, c.kept, c.month), c.toXO ? v : a.X3(1, c.kept, c.month));
+    }
+  }
+  // The other stations have nothing to fill.
+  for (int s = 2; s <= a.ns; ++s)
+    for (int y = 1; y <= 39; ++y)
+      for (int m = 1; m <= 12; ++m) EXPECT_EQ(a.Xn(s, y, m), xn(s, y, m));
 }
 
 }  // namespace

@@ -33,13 +33,16 @@ SynthSpec smallNetwork() {
   return setup;
 }
 
+enum class Model { TwoComponent, OneComponent };
+
 struct PreparedRun {
   test::SynthNetwork net;
   RunSettings rs;
   MonthlyArrays a;
   Int3 Qprep;            // flags after the preparation
   Real3 X1prep, X2prep;  // the two filled copies of the preparation
-  explicit PreparedRun(int outlierSwitch) : net(makeNet()), a(net.setup.ns, net.setup.ny) {
+  explicit PreparedRun(int outlierSwitch, Model model = Model::TwoComponent)
+      : net(makeNet()), a(net.setup.ns, net.setup.ny) {
     rs.network = "PREHM";
     rs.ns = net.setup.ns;
     rs.ny = net.setup.ny;
@@ -48,9 +51,18 @@ struct PreparedRun {
     rs.outlierFiltering = outlierSwitch;
     test::writeMonthlyFiles(net, rs.network);
     const SeasonalTables tab = makeSeasonalTables();
-    const MethodParams mp;
+    MethodParams mp;
+    if (model == Model::OneComponent) {
+      mp.detectPenalty = 1.4f;
+      prepar3ua(rs.ns, rs.ny, a.K, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xn, a.X1, a.X2, a.NSEC, a.SF,
+                a.SL, a.MEM, a.Q, a.Qn, a.C, mp, a.names);
+      Qprep = a.Q;
+      X1prep = a.X1;
+      X2prep = a.X2;
+      return;
+    }
     prepar3a(rs.ns, rs.ny, a.K, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xn, a.X1, a.X2, a.NSEC, a.SF, a.SL,
-             a.MEM, a.Q, a.Qn, a.C, tab, mp, a.names);
+             a.MEM, a.Q, a.Qn, a.C, &tab, mp, a.names);
     Qprep = a.Q;
     X1prep = a.X1;
     X2prep = a.X2;
@@ -142,6 +154,47 @@ TEST(Prepar3a, FlagsFilledValuesAndSectionsAreConsistent) {
   }
 }
 
+// The one-component preparation: no seasonal component in either filled copy; the filters
+// mark the outlier and the short-term inhomogeneity, and without outlier filtering no month
+// is flagged 7 or 8.
+TEST(Prepar3ua, NoSeasonalComponentAndFlagsByOutlierSwitch) {
+  for (int sw : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "outlier filtering " << sw);
+    test::TempDir dir;
+    const PreparedRun r(sw, Model::OneComponent);
+    const MonthlyArrays& a = r.a;
+    ASSERT_EQ(a.K, 40);
+    int marked7or8 = 0;
+    for (int s = 1; s <= a.ns; ++s) {
+      ASSERT_GE(a.NSEC(s), 1) << s;
+      for (int k = 1; k <= a.K; ++k) {
+        float sum1 = 0.0f, sum2 = 0.0f;
+        for (int m = 1; m <= 12; ++m) {
+          const int q = r.Qprep(s, k, m);
+          EXPECT_EQ(q == 9, r.net.observed(s, a.KY(k), m) < -98.0f);
+          marked7or8 += q == 7 || q == 8;
+          if (q == 2) {
+            EXPECT_EQ(r.X2prep(s, k, m), a.Xn(s, a.KY(k), m));
+          }
+          sum1 = sum1 + r.X1prep(s, k, m);
+          sum2 = sum2 + r.X2prep(s, k, m);
+        }
+        EXPECT_EQ(r.X1prep(s, k, 13), sum1 / 12.0f);
+        EXPECT_EQ(r.X2prep(s, k, 13), sum2 / 12.0f);
+        EXPECT_EQ(r.X1prep(s, k, 14), kMissing);
+        EXPECT_EQ(r.X2prep(s, k, 14), kMissing);
+      }
+    }
+    if (sw == 1) {
+      EXPECT_EQ(r.Qprep(kOutlierStation, 20, 7), 8);
+      EXPECT_NEAR(r.X2prep(kOutlierStation, 20, 7), r.truthAnomaly(kOutlierStation, 20, 7), 1.0f);
+    } else {
+      EXPECT_EQ(marked7or8, 0);
+    }
+    for (int m = 4; m <= 9; ++m) EXPECT_EQ(r.Qprep(kShortStation, kShortYear, m), 6) << m;
+  }
+}
+
 TEST(Prehom3b, CorrectsTheBrokenStationsAndHandsOnTheShortTermList) {
   test::TempDir dir;
   const PreparedRun r(1);
@@ -225,8 +278,11 @@ TEST(Combine, SmallestEstimateOfOneSign) {
   }
 }
 
-// The terms act on the months, slot 13 and slot 14 inside the station period only.
+// The terms act on the months, slot 13 and slot 14 inside the station period only; the
+// one-component form has no slot 14 to correct and leaves it as it was.
 TEST(Corriga, TermsInsideTheStationPeriod) {
+  for (const bool oneComponent : {false, true}) {
+  SCOPED_TRACE(oneComponent ? "corrigu" : "corriga");
   const int ns = 2, K = 6;
   Real3 XP({Dim{1, ns}, Dim{1, K}, Dim{1, 14}}, 1.0f), XW = XP, XK = XP, XC = XP;
   for (int s = 1; s <= ns; ++s)
@@ -235,6 +291,7 @@ TEST(Corriga, TermsInsideTheStationPeriod) {
         XP(s, k, c) = 0.1f * static_cast<float>(c);
         XW(s, k, c) = 0.2f * static_cast<float>(c) + static_cast<float>(k);
         XK(s, k, c) = -5.0f;
+        XC(s, k, c) = 7.0f;
       }
   Int1 F1({Dim{1, ns}}), L1({Dim{1, ns}});
   F1(1) = 2;
@@ -243,18 +300,28 @@ TEST(Corriga, TermsInsideTheStationPeriod) {
   L1(2) = 0;  // no station period
   Real2 TA({Dim{1, ns}, Dim{1, K}}, 0.5f), TS({Dim{1, ns}, Dim{1, K}}, 2.0f);
   const SeasonalTables tab = makeSeasonalTables();
-  corriga(ns, K, F1, L1, XP, XW, XK, XC, TA, TS, tab.A12);
+  if (oneComponent) {
+    corrigu(ns, K, F1, L1, XP, XW, TA, XK, XC);
+  } else {
+    corriga(ns, K, F1, L1, XP, XW, XK, XC, TA, &TS, &tab.A12);
+  }
+  const float ts = oneComponent ? 0.0f : 2.0f;
   for (int s = 1; s <= ns; ++s) {
     for (int k = 1; k <= K; ++k) {
       const bool in = k >= F1(s) && k <= L1(s);
       for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(XC(s, k, m), in ? XW(s, k, m) + 0.5f + tab.A12(m) * 2.0f : XW(s, k, m));
-        EXPECT_EQ(XK(s, k, m), in ? XP(s, k, m) + 0.5f + tab.A12(m) * 2.0f : -5.0f);
+        EXPECT_EQ(XC(s, k, m), in ? XW(s, k, m) + 0.5f + tab.A12(m) * ts : XW(s, k, m));
+        EXPECT_EQ(XK(s, k, m), in ? XP(s, k, m) + 0.5f + tab.A12(m) * ts : -5.0f);
       }
       EXPECT_EQ(XC(s, k, 13), in ? XW(s, k, 13) + 0.5f : XW(s, k, 13));
-      EXPECT_EQ(XC(s, k, 14), in ? XW(s, k, 14) + 2.0f : XW(s, k, 14));
+      if (oneComponent) {
+        EXPECT_EQ(XC(s, k, 14), 7.0f);
+      } else {
+        EXPECT_EQ(XC(s, k, 14), in ? XW(s, k, 14) + 2.0f : XW(s, k, 14));
+      }
       EXPECT_EQ(XK(s, k, 13), -5.0f);
     }
+  }
   }
 }
 

@@ -1,5 +1,5 @@
-// Outlier filter and short-term inhomogeneity filter on difference series of synthetic
-// networks (candidate minus references).
+// Outlier filter and short-term inhomogeneity filter (both forms) on difference series of
+// synthetic networks (candidate minus references).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -147,15 +147,23 @@ TEST(Outlif3, NearlyConstantSeriesGivesNoOutlier) {
 // ---------------------------------------------------------------------------------------
 // Short-term inhomogeneity filter
 
+enum class Form { TwoComponent, OneComponent };
+
 struct ShortTermRun {
-  explicit ShortTermRun(Diffs& f, int outlierSwitch, int capacity = kMaxShortTerm)
+  explicit ShortTermRun(Diffs& f, int outlierSwitch, int capacity = kMaxShortTerm,
+                        Form form = Form::TwoComponent)
       : CNT({Dim{1, f.ns}}),
         POS({Dim{1, f.ns}, Dim{1, capacity}}),
         SIZE({Dim{1, f.ns}, Dim{1, capacity}}),
         SEC({Dim{1, f.ns}, Dim{1, capacity}}) {
     const SeasonalTables t = makeSeasonalTables();
-    outlpl3b(f.ns, f.ny, f.F1, f.L1, f.NSEC, f.SF, f.SL, f.D, f.Q, CNT, POS, SIZE, SEC, t.A12,
-             t.B12, t.SB, 5, 24, 10, 2, 14, 25.0f, 0.8f, 0.75f, outlierSwitch);
+    if (form == Form::TwoComponent) {
+      outlpl3b(f.ns, f.ny, f.F1, f.L1, f.NSEC, f.SF, f.SL, f.D, f.Q, CNT, POS, SIZE, SEC, t.A12,
+               t.B12, t.SB, 5, 24, 10, 2, 14, 25.0f, 0.8f, 0.75f, outlierSwitch);
+    } else {
+      outlpl3u(f.ns, f.ny, f.F1, f.L1, f.NSEC, f.SF, f.SL, f.D, f.Q, CNT, POS, SIZE, SEC, 5, 24,
+               2, 25.0f, 0.8f, outlierSwitch);
+    }
   }
   std::vector<int> positions(int s) const {
     std::vector<int> v;
@@ -263,6 +271,88 @@ TEST(Outlpl3b, FullListIsFatal) {
       }
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// One-component short-term filter
+
+// Blocks of different lengths at the same place, each alone in a quiet series: a short one
+// is an outlier run (flag 7) with outlier filtering; without it the search starts at 5
+// months and finds the block inside a 5-month short-term inhomogeneity. 5 to 24 months are
+// flagged 6 and listed exactly as found (the month before the run and its last month); 25
+// to 30 months are removed but not flagged.
+TEST(Outlpl3u, BlocksByLengthAndOutlierSwitch) {
+  struct Case {
+    int length;
+    float size;
+    int outlierSwitch;
+    int flag;  // expected flag of the block's months, 2 = none
+    float noise = 0.05f;
+  };
+  const std::vector<Case> cases = {
+      {3, 3.0f, 1, 7, 0.3f}, {12, 0.6f, 0, 6}, {12, 0.6f, 1, 6},
+      {5, 0.8f, 0, 6},       {24, 0.6f, 0, 6}, {27, 0.6f, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.length << " months, switch " << c.outlierSwitch);
+    SynthSpec setup = shortTermSpec();
+    setup.localSd = c.noise;
+    const int p = monthPos(30, 3), e = p + c.length - 1;
+    addBlock(setup, 1, keptOfPos(p), monthOfPos(p), keptOfPos(e), monthOfPos(e), c.size);
+    Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}, SynthSection{2, 1, 60, {3}}});
+    ShortTermRun r(f, c.outlierSwitch, kMaxShortTerm, Form::OneComponent);
+
+    const std::vector<int> none;
+    EXPECT_EQ(f.flagged(1, 6), c.flag == 6 ? positionRange(p, e) : none);
+    EXPECT_EQ(f.flagged(1, 7), c.flag == 7 ? positionRange(p, e) : none);
+    EXPECT_TRUE(f.flagged(1, 8).empty());
+    if (c.flag == 6) {
+      ASSERT_EQ(r.positions(1), (std::vector<int>{p - 1, e}));
+      // Squared standardized differences to each side: about (size / noise)^2.
+      for (int i = 1; i <= 2; ++i) {
+        EXPECT_GT(r.SIZE(1, i), 4.0f);
+        EXPECT_EQ(r.SEC(1, i), 1);
+      }
+    } else {
+      EXPECT_EQ(r.CNT(1), 0);
+    }
+    // The homogeneous station and the one without sections stay untouched.
+    EXPECT_EQ(r.CNT(2), 0);
+    EXPECT_EQ(r.CNT(3), 0);
+    for (int s : {2, 3}) {
+      EXPECT_TRUE(f.flagged(s, 6).empty());
+      EXPECT_TRUE(f.flagged(s, 7).empty());
+    }
+  }
+  // Without outlier filtering the 3-month block lies inside a run of 5 flagged 6.
+  SynthSpec setup = shortTermSpec();
+  setup.localSd = 0.05f;
+  const int p = monthPos(30, 3);
+  addBlock(setup, 1, 30, 3, 30, 5, 1.5f);
+  Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
+  ShortTermRun r(f, 0, kMaxShortTerm, Form::OneComponent);
+  const std::vector<int> six = f.flagged(1, 6);
+  ASSERT_EQ(six.size(), 5u);
+  EXPECT_LE(six.front(), p);
+  EXPECT_GE(six.back(), p + 2);
+  EXPECT_TRUE(f.flagged(1, 7).empty());
+  EXPECT_EQ(r.CNT(1), 2);
+}
+
+// Two short-term inhomogeneities of one series, the stronger found first: each is flagged
+// and listed with its own ends, so the removal of the first leaves the second intact.
+TEST(Outlpl3u, TwoRunsListedStrongestFirst) {
+  SynthSpec setup = shortTermSpec();
+  setup.localSd = 0.05f;
+  addBlock(setup, 1, 40, 1, 40, 12, 0.5f);  // positions 469..480
+  addBlock(setup, 1, 20, 7, 21, 4, -0.8f);  // positions 235..244
+  Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
+  ShortTermRun r(f, 1, kMaxShortTerm, Form::OneComponent);
+  std::vector<int> both = positionRange(235, 244);
+  for (int q : positionRange(469, 480)) both.push_back(q);
+  EXPECT_EQ(f.flagged(1, 6), both);
+  EXPECT_EQ(r.positions(1), (std::vector<int>{234, 244, 468, 480}));
+  EXPECT_GT(r.SIZE(1, 1), r.SIZE(1, 3));
 }
 
 }  // namespace
