@@ -2,6 +2,7 @@
 // networks (regional signal with persistence, station noise, seasonal cycle, inserted breaks
 // with known positions and sizes, outliers, gaps, late-starting stations) and the writer of
 // their station files. Used by the tests and by the example-network program.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -20,12 +21,16 @@ SynthNetwork makeSynthNetwork(const SynthSpec& setup) {
   const SeasonalTables tab = makeSeasonalTables();
 
   // Common regional anomaly with some persistence, and a smooth seasonal cycle per station.
-  std::vector<double> regional(static_cast<std::size_t>(ny) * 12);
-  double prev = 0.0;
-  for (auto& r : regional) {
-    prev = 0.3 * prev + std::sqrt(1.0 - 0.09) * rnd();
-    r = setup.regionalSd * prev;
-  }
+  auto signal = [&] {
+    std::vector<double> series(static_cast<std::size_t>(ny) * 12);
+    double prev = 0.0;
+    for (auto& r : series) {
+      prev = 0.3 * prev + std::sqrt(1.0 - 0.09) * rnd();
+      r = setup.regionalSd * prev;
+    }
+    return series;
+  };
+  const std::vector<double> regional = signal();
   net.names.assign(static_cast<std::size_t>(ns) + 1, "");
   for (int s = 1; s <= ns; ++s) {
     char name[64];
@@ -33,10 +38,13 @@ SynthNetwork makeSynthNetwork(const SynthSpec& setup) {
     net.names[static_cast<std::size_t>(s)] = name;
     const double base = 8.0 + 0.5 * rnd();
     const double amp = 9.0 + 0.5 * rnd();
+    const bool loner = std::find(setup.loners.begin(), setup.loners.end(), s) != setup.loners.end();
+    const std::vector<double> own = loner ? signal() : std::vector<double>();
+    const std::vector<double>& common = loner ? own : regional;
     for (int y = 1; y <= ny; ++y) {
       for (int m = 1; m <= 12; ++m) {
         const double clim = base - amp * std::cos(6.283185307179586 * (m - 0.5) / 12.0);
-        const double v = clim + regional[static_cast<std::size_t>((y - 1) * 12 + m - 1)] +
+        const double v = clim + common[static_cast<std::size_t>((y - 1) * 12 + m - 1)] +
                          setup.localSd * rnd();
         net.truth(s, y, m) = static_cast<float>(std::round(v * 100.0) / 100.0);
         net.observed(s, y, m) = net.truth(s, y, m);

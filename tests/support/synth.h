@@ -61,6 +61,9 @@ struct SynthSpec {
   std::vector<SynthOutlier> outliers;
   double missingRate = 0.0;  // probability of a missing month
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
+  // Stations with a signal of their own instead of the regional one: no other station
+  // correlates with them.
+  std::vector<int> loners;
 };
 struct SynthNetwork {
   SynthSpec setup;
