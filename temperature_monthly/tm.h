@@ -117,6 +117,11 @@ void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
               Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,
               Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int2& IDX, Real2& R2s,
               const SeasonalTables& tab, const MethodParams& mp, int outlierSwitch, const SignificanceTable& att);
+// One-component pre-homogenization: annual terms only (slot 14 is not used).
+void prehom3t(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+              Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,
+              Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int2& IDX, Real2& R2s,
+              const MethodParams& mp, int outlierSwitch, const SignificanceTable& att);
 
 // ---- result files ----
 

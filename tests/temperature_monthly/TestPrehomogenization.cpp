@@ -1,12 +1,14 @@
-// Preparation stage and pre-homogenization of TALVEN3a on a small synthetic network (8
-// stations, 40 years, two stations with breaks, one outlier, one short-term inhomogeneity,
-// a few missing months): flags, filled values and sections after the preparation; the
+// Preparation stage and pre-homogenization of both monthly programs on a small synthetic
+// network (8 stations, 40 years, two stations with breaks, one outlier, one short-term
+// inhomogeneity, a few missing months; the one-component runs add a ninth station that no
+// other correlates with): flags, filled values and sections after the preparation; the
 // pre-corrected series of the broken stations closer to the truth than the raw ones; the
 // short-term inhomogeneities of the last pass handed on. Also the leave-one-out combination
 // and the application of the terms.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "support/support.h"
@@ -20,10 +22,12 @@ using test::SynthSpec;
 constexpr int kShortStation = 5;   // +3 in months 2..11 of network year 22
 constexpr int kShortYear = 22;
 constexpr int kOutlierStation = 4;  // +5 in July of year 20
+constexpr int kLoner = 9;           // one-component runs: a station without sections
 
-SynthSpec smallNetwork() {
+SynthSpec smallNetwork(bool withLoner = false) {
   SynthSpec setup;
-  setup.ns = 8;
+  setup.ns = withLoner ? 9 : 8;
+  if (withLoner) setup.loners = {kLoner};
   setup.ny = 40;
   setup.firstYear = 1951;
   setup.seed = 4242;
@@ -39,10 +43,12 @@ struct PreparedRun {
   test::SynthNetwork net;
   RunSettings rs;
   MonthlyArrays a;
-  Int3 Qprep;            // flags after the preparation
+  Int3 Qprep;            // flags after the preparation (and beforePrehom)
   Real3 X1prep, X2prep;  // the two filled copies of the preparation
-  explicit PreparedRun(int outlierSwitch, Model model = Model::TwoComponent)
-      : net(makeNet()), a(net.setup.ns, net.setup.ny) {
+  // beforePrehom (optional) edits the run arrays between the two stages.
+  explicit PreparedRun(int outlierSwitch, Model model = Model::TwoComponent,
+                       const std::function<void(MonthlyArrays&)>& beforePrehom = {})
+      : net(makeNet(model == Model::OneComponent)), a(net.setup.ns, net.setup.ny) {
     rs.network = "PREHM";
     rs.ns = net.setup.ns;
     rs.ny = net.setup.ny;
@@ -56,9 +62,13 @@ struct PreparedRun {
       mp.detectPenalty = 1.4f;
       prepar3ua(rs.ns, rs.ny, a.K, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xn, a.X1, a.X2, a.NSEC, a.SF,
                 a.SL, a.MEM, a.Q, a.Qn, a.C, mp, a.names);
+      if (beforePrehom) beforePrehom(a);
       Qprep = a.Q;
       X1prep = a.X1;
       X2prep = a.X2;
+      prehom3t(rs.ns, rs.ny, a.K, a.KY, a.F1, a.L1, a.oF1p, a.oL1p, a.IQ, a.X1, a.X2, a.X3, a.X4, a.Q, a.stCNT,
+               a.stPOS, a.stSIZE, a.stSEC, a.NSEC, a.SF, a.SL, a.MEM, a.IDX, a.R2s, mp, outlierSwitch,
+               test::exampleAttab());
       return;
     }
     prepar3a(rs.ns, rs.ny, a.K, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xn, a.X1, a.X2, a.NSEC, a.SF, a.SL,
@@ -70,8 +80,8 @@ struct PreparedRun {
              a.stPOS, a.stSIZE, a.stSEC, a.NSEC, a.SF, a.SL, a.MEM, a.IDX, a.R2s, tab, mp, outlierSwitch,
              test::exampleAttab());
   }
-  static test::SynthNetwork makeNet() {
-    test::SynthNetwork net = test::makeSynthNetwork(smallNetwork());
+  static test::SynthNetwork makeNet(bool withLoner) {
+    test::SynthNetwork net = test::makeSynthNetwork(smallNetwork(withLoner));
     for (int m = 2; m <= 11; ++m) {
       if (net.observed(kShortStation, kShortYear, m) > -98.0f) net.observed(kShortStation, kShortYear, m) += 3.0f;
     }
@@ -156,7 +166,7 @@ TEST(Prepar3a, FlagsFilledValuesAndSectionsAreConsistent) {
 
 // The one-component preparation: no seasonal component in either filled copy; the filters
 // mark the outlier and the short-term inhomogeneity, and without outlier filtering no month
-// is flagged 7 or 8.
+// is flagged 7 or 8. The station that no other correlates with has no reference section.
 TEST(Prepar3ua, NoSeasonalComponentAndFlagsByOutlierSwitch) {
   for (int sw : {1, 0}) {
     SCOPED_TRACE(testing::Message() << "outlier filtering " << sw);
@@ -166,7 +176,7 @@ TEST(Prepar3ua, NoSeasonalComponentAndFlagsByOutlierSwitch) {
     ASSERT_EQ(a.K, 40);
     int marked7or8 = 0;
     for (int s = 1; s <= a.ns; ++s) {
-      ASSERT_GE(a.NSEC(s), 1) << s;
+      if (s != kLoner) ASSERT_GE(a.NSEC(s), 1) << s;
       for (int k = 1; k <= a.K; ++k) {
         float sum1 = 0.0f, sum2 = 0.0f;
         for (int m = 1; m <= 12; ++m) {
@@ -192,12 +202,14 @@ TEST(Prepar3ua, NoSeasonalComponentAndFlagsByOutlierSwitch) {
       EXPECT_EQ(marked7or8, 0);
     }
     for (int m = 4; m <= 9; ++m) EXPECT_EQ(r.Qprep(kShortStation, kShortYear, m), 6) << m;
+    EXPECT_EQ(a.NSEC(kLoner), 0);
   }
 }
 
-TEST(Prehom3b, CorrectsTheBrokenStationsAndHandsOnTheShortTermList) {
-  test::TempDir dir;
-  const PreparedRun r(1);
+// Checks shared by both models: the broken stations at least twice as close to the truth,
+// section spans inside the station periods, the second pass's short-term list and flags,
+// the ranking handed on.
+void expectPrehomogenized(const PreparedRun& r) {
   const MonthlyArrays& a = r.a;
   // Raw anomalies on the kept axis against the pre-corrected values.
   Real3 raw({Dim{1, a.ns}, Dim{1, a.K}, Dim{1, 14}}, 0.0f);
@@ -238,6 +250,44 @@ TEST(Prehom3b, CorrectsTheBrokenStationsAndHandsOnTheShortTermList) {
   // The neighbour ranking handed on: every station ranked, squared correlations descending.
   for (int s = 1; s <= a.ns; ++s)
     for (int i = 2; i <= a.ns; ++i) EXPECT_GE(a.R2s(s, i - 1), a.R2s(s, i));
+}
+
+TEST(Prehom3b, CorrectsTheBrokenStationsAndHandsOnTheShortTermList) {
+  test::TempDir dir;
+  expectPrehomogenized(PreparedRun(1));
+}
+
+// The one-component pre-homogenization corrects as the two-component one does. Slot 14 is
+// not used: the corrected values keep theirs, the others carry the -999.9 of the
+// preparation. A station without reference sections gets the term 0 in every year, so its
+// corrected values equal its working values. Marks of the preparation's filters (6, 7, 8)
+// are cleared in every pass and only set again where the filters find them; 9 stays.
+TEST(Prehom3t, CorrectsTheBrokenStationsAndHandsOnTheShortTermList) {
+  test::TempDir dir;
+  const int clean = 3;  // station and kept year whose months are marked before the call
+  const PreparedRun r(1, Model::OneComponent, [&](MonthlyArrays& a) {
+    a.Q(clean, 12, 2) = 6;
+    a.Q(clean, 12, 3) = 7;
+    a.Q(clean, 12, 4) = 8;
+    a.Q(clean, 12, 5) = 9;
+    for (int s = 1; s <= a.ns; ++s)
+      for (int k = 1; k <= a.K; ++k) a.X4(s, k, 14) = 77.0f;
+  });
+  const MonthlyArrays& a = r.a;
+  ASSERT_EQ(a.NSEC(kLoner), 0);
+  expectPrehomogenized(r);
+  for (int m = 2; m <= 4; ++m) EXPECT_EQ(a.Q(clean, 12, m), 2) << m;
+  EXPECT_EQ(a.Q(clean, 12, 5), 9);
+  EXPECT_NEAR(a.X2(clean, 12, 5), r.truthAnomaly(clean, 12, 5), 1.0f);
+  for (int s = 1; s <= a.ns; ++s) {
+    for (int k = 1; k <= a.K; ++k) {
+      EXPECT_EQ(a.X4(s, k, 14), 77.0f);
+      EXPECT_EQ(a.X2(s, k, 14), kMissing);
+      EXPECT_EQ(a.X3(s, k, 14), kMissing);
+    }
+  }
+  for (int k = 1; k <= a.K; ++k)
+    for (int c = 1; c <= 13; ++c) EXPECT_EQ(a.X4(kLoner, k, c), a.X2(kLoner, k, c)) << k << " " << c;
 }
 
 TEST(Prehom3b, WithoutOutlierFilteringNoOutlierFlags) {
