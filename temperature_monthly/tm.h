@@ -8,7 +8,8 @@
 
 namespace homog {
 
-// Method parameters of TALVEN3a.
+// Method parameters of TALVEN3a; TALVEN3ta passes the same struct with its own values (its
+// detection and pre-detection penalty factor is 1.4; the seasonal parameters are not read).
 struct MethodParams {
   int minPeriod = 9;            // minimum period length
   int contextMargin = 9;        // break context margin

@@ -176,7 +176,9 @@ TEST(Prepar3ua, NoSeasonalComponentAndFlagsByOutlierSwitch) {
     ASSERT_EQ(a.K, 40);
     int marked7or8 = 0;
     for (int s = 1; s <= a.ns; ++s) {
-      if (s != kLoner) ASSERT_GE(a.NSEC(s), 1) << s;
+      if (s != kLoner) {
+        ASSERT_GE(a.NSEC(s), 1) << s;
+      }
       for (int k = 1; k <= a.K; ++k) {
         float sum1 = 0.0f, sum2 = 0.0f;
         for (int m = 1; m <= 12; ++m) {
