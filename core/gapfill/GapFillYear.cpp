@@ -9,6 +9,7 @@
 //   use, term in      as gapEstimate, for month m
 //   store     in      receives the sums of the estimate of month m
 //   tiers     in-out  work area; the tiers of station s are built at the first month to fill
+// The months are gapFillDays with one unit per month.
 #include "core/gapfill/gapfill.h"
 
 namespace homog {
@@ -18,15 +19,9 @@ void gapFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapSche
                  const std::function<GapUse(int n)>& use,
                  const std::function<float(const GapEntry& e, float w)>& term,
                  const std::function<void(const GapSums& g)>& store, GapTiers& tiers) {
-  bool built = false;
-  for (m = 1; m <= 12; ++m) {
-    if (!fill()) continue;
-    if (!built) {
-      gapTiers(s, NS, IDX, R2s, scheme.windows, scheme.adm, step, tiers);
-      built = true;
-    }
-    store(gapEstimate(tiers, scheme.rules, outsideInTiers, outsideStep, use, term));
-  }
+  int d = 0;
+  gapFillDays(s, NS, IDX, R2s, scheme, step, outsideInTiers, outsideStep, m, d, [] { return 1; }, fill, use,
+              term, store, tiers);
 }
 
 }  // namespace homog

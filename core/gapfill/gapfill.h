@@ -106,6 +106,14 @@ void gapFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapSche
                  const std::function<GapUse(int n)>& use,
                  const std::function<float(const GapEntry& e, float w)>& term,
                  const std::function<void(const GapSums& g)>& store, GapTiers& tiers);
+// As gapFillYear for the days of one station-year: m = 1..12 and d = 1..days() of month m;
+// fill, use, term and store read the loop month m and day d. The tiers are built at the first
+// day to fill.
+void gapFillDays(int s, int NS, const Int2& IDX, const Real2& R2s, const GapScheme& scheme, const GapStep& step,
+                 bool outsideInTiers, bool outsideStep, int& m, int& d, const std::function<int()>& days,
+                 const std::function<bool()>& fill, const std::function<GapUse(int n)>& use,
+                 const std::function<float(const GapEntry& e, float w)>& term,
+                 const std::function<void(const GapSums& g)>& store, GapTiers& tiers);
 // Slot 13 of X(s, k, .) = mean of slots 1..12; with weights B, slot 14 = sum of B(c) x slot c
 // over SB (B = nullptr: slot 14 is left as it is).
 void yearComponents(Real3& X, int s, int k, const Real1* B, float SB);

@@ -28,55 +28,24 @@ void elok3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& 
   for (int s = 1; s <= NS; ++s) readMonthlyStation(s, NY, network, baseYear, -98.0f, false, Xn, Qn, names);
 
   // Kept years: more than 2 stations with more than 8 values above -98.
-  K = 0;
-  KY(0) = 0;
-  KY(1) = NY;
-  for (int y = 1; y <= NY; ++y) {
-    int stations = 0;
+  keptYears(NS, NY, K, KY, [&](int s, int y, int m) { return Xn(s, y, m) > -98.0f; });
+  for (int k = 1; k <= K; ++k) {
     for (int s = 1; s <= NS; ++s) {
-      int n = 0;
       for (int m = 1; m <= 12; ++m) {
-        if (Xn(s, y, m) > -98.0f) ++n;
-      }
-      if (n > 8) ++stations;
-    }
-    if (stations > 2) {
-      ++K;
-      KY(K) = y;
-      for (int s = 1; s <= NS; ++s) {
-        for (int m = 1; m <= 12; ++m) {
-          X(s, K, m) = Xn(s, y, m);
-          Q(s, K, m) = Qn(s, y, m);
-        }
+        X(s, k, m) = Xn(s, KY(k), m);
+        Q(s, k, m) = Qn(s, KY(k), m);
       }
     }
   }
 
   for (int s = 1; s <= NS; ++s) {
-    F1(s) = 1;
-    L1(s) = 0;
-    F1n(s) = NY;
-    L1n(s) = 0;
     for (int m = 1; m <= 12; ++m) C(s, m) = 0.0f;
-
     // Data ends: first and last kept year with a value above -98.
-    int v = 0, w = 0;
-    for (int k = 1; k <= K; ++k) {
-      bool any = false;
-      for (int m = 1; m <= 12; ++m) {
-        if (X(s, k, m) > -98.0f) any = true;
-      }
-      if (any) {
-        if (v == 0) v = k;
-        w = k;
-      }
+    if (!stationPeriod(s, NY, K, KY, Qn, minLen, [&](int k, int m) { return X(s, k, m) > -98.0f; }, F1, L1, F1n,
+                       L1n)) {
+      continue;
     }
-    if (v == 0) continue;
-    if (!trimStationPeriod(s, v, w, minLen, KY, Qn)) continue;
-    F1(s) = v;
-    L1(s) = w;
-    F1n(s) = KY(v);
-    L1n(s) = KY(w);
+    const int v = F1(s), w = L1(s);
 
     for (int m = 1; m <= 12; ++m) {
       float sum = 0.0f;

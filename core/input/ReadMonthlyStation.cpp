@@ -60,15 +60,7 @@ void readMonthlyStation(int s, int NY, const std::string& network, int baseYear,
     for (int m = 1; m <= 12; ++m) Qn(s, y, m) = Xn(s, y, m) < missingBelow ? 9 : 0;
   }
   // Nothing may follow the last year's record.
-  try {
-    rd.beginRead();
-    (void)rd.readReal();
-  } catch (const EndOfInput&) {
-    return;
-  } catch (const ReadError&) {
-    fatal(Record() << " Error when the input file is read" << file << s << NY + 1);
-  }
-  fatal(Record() << " Longer file than expected, series :" << s);
+  stationFileEnd(rd, file, s, NY);
 }
 
 }  // namespace homog

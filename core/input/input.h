@@ -3,6 +3,7 @@
 // arrays follow the index conventions of core/rundata/Array.h (first index the station).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,20 @@ void readMonthlyStation(int s, int NY, const std::string& network, int baseYear,
                         bool nameAsItem, Real3& Xn, Int3& Qn, std::vector<std::string>& names);
 // Trims the data ends v..w (kept indices) of station s; false when no period remains.
 bool trimStationPeriod(int s, int& v, int& w, int L, const Int1& KY, const Int3& Qn);
+// The read after the last record of station file `file` (station s) must meet its end; a
+// value stops the run with " Longer file than expected, series :", a read error with
+// " Error when the input file is read" (year index NY + 1).
+void stationFileEnd(ListReader& rd, const std::string& file, int s, int NY);
+// Kept years of the station readers: the network years in which more than 2 stations have
+// more than 8 months for which present(s, y, m) holds. K and the map KY (KY(0) = 0, KY(1) =
+// NY when no year is kept).
+void keptYears(int NS, int NY, int& K, Int1& KY, const std::function<bool(int s, int y, int m)>& present);
+// Station period of station s: data ends (first and last kept year with a month that
+// hasData(k, m)), trimmed by trimStationPeriod on the network-axis month flags Qn (0 present)
+// with the minimum period length minLen. F1/L1 kept indices, F1n/L1n network years (none:
+// 1, 0, NY, 0); false when the station has no period.
+bool stationPeriod(int s, int NY, int K, const Int1& KY, const Int3& Qn, int minLen,
+                   const std::function<bool(int k, int m)>& hasData, Int1& F1, Int1& L1, Int1& F1n, Int1& L1n);
 // Reads the NS station files "<network><ss>.txt", chooses the K kept years (KY, entry 0 = 0),
 // trims each station period (F1/L1 kept indices, F1n/L1n network years; none: 1, 0, NY, 0),
 // sets climatology C and anomalies on both axes (Xn network, X kept; slots 1..12) with the

@@ -102,6 +102,7 @@ using Real4 = Array<float, 4>;
 using Int1 = Array<int, 1>;
 using Int2 = Array<int, 2>;
 using Int3 = Array<int, 3>;
+using Int4 = Array<int, 4>;
 
 // Month positions on the kept axis: p = (k - 1) * 12 + m. List entry 0 holds a list end
 // and is never converted: checked builds reject a position below 1.

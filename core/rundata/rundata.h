@@ -49,6 +49,21 @@ struct SeasonalTables {
 // Stores July to December, sets month m = 1..6 to the negative of month m + 6, SB = 3.5.
 SeasonalTables makeSeasonalTables();
 
+// Calendar of the daily programs. Days of the year are counted without 29 February
+// (1 January = 1, 28 February = 59, 1 March = 60, 31 December = 365).
+inline constexpr int kStandardMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Mid-month days of months 1..12 on that count, and 380 (15 January of the next year).
+inline constexpr int kMidMonthDays[14] = {0, 15, 45, 75, 106, 136, 167, 197, 228, 259, 289, 320, 350, 380};
+// February of calendar year `year` has 29 days: divisible by 4, except exactly 1800 and 1900.
+bool leapFebruary(int year);
+// Day-count table (network year 1..NY, month 1..12) of the years baseYear + 1 .. baseYear + NY.
+Int2 makeDayCounts(int NY, int baseYear);
+// Day of the year 1..365 of day d of month m, 29 February counting as 28 February (59).
+int dayOfYear(int m, int d);
+// Daily seasonal shape (day of the year 1..365): the seasonal shape A12 on the mid-month
+// days and linear between them, across the turn of the year from 16 December to 15 January.
+Real1 makeDailyShape(const Real1& A12);
+
 // Significance table "attab.dat", entries 1..200.
 using SignificanceTable = Real1;
 

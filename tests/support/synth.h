@@ -157,4 +157,63 @@ bool synthSnowyMonth(const SynthPrecipSpec& setup, int m);
 // Writes the monthly precipitation station files NETWKss.txt into the current directory.
 void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network);
 
+// ---- daily networks ----
+
+// A break from day `day` of month `month` of network year `year` on: that day and every
+// later one is shifted by annual + AD(day of the year) * seasonal (AD the daily seasonal
+// shape).
+struct SynthDailyBreak {
+  int station = 1;
+  int year = 1;
+  int month = 1;
+  int day = 1;
+  float annual = 0.0f;
+  float seasonal = 0.0f;
+};
+struct SynthDailyOutlier {
+  int station = 1;
+  int year = 1;
+  int month = 1;
+  int day = 1;
+  float size = 0.0f;
+};
+struct SynthDailySpec {
+  int ns = 6;
+  int ny = 20;
+  int firstYear = 1951;
+  unsigned seed = 2024;
+  float regionalSd = 2.0f;    // common daily anomaly of the region
+  float localSd = 0.5f;       // station noise
+  float persistence = 0.7f;   // lag-1 autocorrelation of both daily anomalies
+  float amplitude = 10.0f;    // seasonal cycle: amplitude x AD / 0.5471 about the station mean
+  std::vector<SynthDailyBreak> breaks;
+  std::vector<SynthDailyOutlier> outliers;
+  double missingDayRate = 0.0;    // probability of a missing day
+  double missingMonthRate = 0.0;  // probability of a wholly missing month
+  std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
+};
+struct SynthDailyNetwork {
+  SynthDailySpec setup;
+  Int2 ND;         // day-count table of the network years
+  Real4 truth;     // (station, year, month, day) homogeneous values with climatology, 0.1 steps
+  Real4 observed;  // with breaks, outliers and gaps (-999.9)
+  std::vector<std::string> names;  // 1..ns
+};
+SynthDailyNetwork makeSynthDailyNetwork(const SynthDailySpec& setup);
+// Generator settings of a daily network of ns stations and ny years from firstYear.
+inline SynthDailySpec synthDailySpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
+  SynthDailySpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.seed = seed;
+  setup.firstYear = firstYear;
+  return setup;
+}
+// Writes the daily station files NETWKssd.txt of the network into the current directory:
+// the quoted station name, then per year and month the year, the month and the days,
+// valuesPerLine days to a line.
+void writeDailyFiles(const SynthDailyNetwork& net, const std::string& network, int valuesPerLine = 31);
+// The record lines of month m of network year y of station s as writeDailyFiles writes them.
+std::string dailyRecord(const SynthDailyNetwork& net, int s, int y, int m, int valuesPerLine = 31);
+
 }  // namespace homog::test

@@ -1,0 +1,48 @@
+// DailyArrays: creates the run-wide arrays of a TALVEN3bd run for NS stations and NY years.
+#include "temperature_daily/td.h"
+
+namespace homog {
+
+DailyArrays::DailyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
+  const Dim S{1, ns}, Y{1, ny}, M{1, 12}, D{1, 31}, Sl{1, 14}, E{1, kMaxSections};
+  const Dim P{0, kBreakSlots}, B{1, kBreakSlots}, T{1, kMaxShortTerm};
+  ND = Int2({Y, M});
+  NDk = Int2({Y, M});
+  AD = Real1({Dim{1, 365}});
+  KY = Int1({Dim{0, ny}});
+  for (Int1* a : {&F1, &L1, &F1n, &L1n, &cF1, &cL1, &oF1, &oL1, &NSEC, &CNT, &CNTdet, &stCNT, &CNT1, &CNT2,
+                  &sdCNT}) {
+    *a = Int1({S});
+  }
+  names.assign(static_cast<std::size_t>(ns) + 1, std::string(40, ' '));
+  C = Real2({S, M});
+  IQ = Int3({S, Y, Y});
+  Q = Int3({S, Y, M});
+  DQ = Int4({S, Y, M, D});
+  DC = Int4({S, Y, M, D});
+  for (Real3* a : {&Xr, &Xc, &Xp, &Xref, &Xn}) *a = Real3({S, Y, Sl});
+  for (Real4* a : {&Dr, &Dn, &Da, &Dp, &Dc, &Du, &Dh, &TD1, &TD2}) *a = Real4({S, Y, M, D});
+  T1 = Real3({S, Y, M});
+  T2 = Real3({S, Y, M});
+  R2 = Real2({S, S});
+  IDX = Int2({S, S});
+  R2s = Real2({S, S});
+  SF = Int2({S, E});
+  SL = Int2({S, E});
+  MEM = Int3({S, E, S});
+  D1 = Real4({S, E, Y, Sl});
+  D2 = Real4({S, E, Y, Sl});
+  SD13 = Real2({S, E});
+  SD14 = Real2({S, E});
+  for (Int2* a : {&POS, &PY, &PM, &PD, &PY1, &PM1, &PD1, &PY2, &PM2, &PD2}) *a = Int2({S, P});
+  for (Real2* a : {&SIZE, &S1, &S2, &SD1, &SD2, &V, &R1, &R2b}) *a = Real2({S, B});
+  for (Int2* a : {&SEC, &CLS, &CLSdet, &KEEP}) *a = Int2({S, B});
+  stPOS = Int2({S, T});
+  stSEC = Int2({S, T});
+  stCLS = Int2({S, T});
+  stSIZE = Real2({S, T});
+  sdDATE = Int3({S, Dim{1, 300}, Dim{1, 6}});
+  sdSIZE = Real2({S, Dim{1, 300}});
+}
+
+}  // namespace homog

@@ -1,0 +1,194 @@
+// Routines of the daily temperature homogenizers (TALVEN3bd, talven3td): the daily run
+// arrays, the daily station reader, the daily gap fillings and the preparation stage.
+// Daily arrays are (station, year, month, day) with days 1..31, of which only the days of the
+// day-count table of the year are used.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+
+namespace homog {
+
+// Method parameters of TALVEN3bd.
+struct DailyParams {
+  int minPeriod = 9;                // minimum period length
+  int shortestIH = 5;               // shortest inhomogeneity length
+  int longestShortTerm = 24;        // longest short-term anomaly
+  int datingWidth = 24;             // dating search width
+  int contextMargin = 9;            // break context margin
+  int seasonalMinSegment = 10;      // seasonal-fit minimum segment
+  int comparisonSpan = 2;
+  int boundaryHalfWidth = 12;       // boundary search half-width
+  float secondDivisor = 2.236068f;  // second-component divisor
+  float neighbourR = 0.4f;          // neighbour correlation threshold
+  float threeRefR2 = 0.25f;         // three-reference r2 threshold
+  float fourRefR2 = 0.16f;          // four-reference r2 threshold
+  float shortTermThreshold = 25.0f;
+  float effLengthExp = 0.8f;        // effective-length exponent
+  float seasonalReduction = 0.75f;  // seasonal reduction weight
+  float firstPassMult = 1.4f;       // first-pass multiplier
+  float detectPenalty = 1.0f;       // detection and pre-detection penalty factor
+  float preSigAnnual = 1.65f;       // pre-homogenization significance thresholds
+  float preSigSeasonal = 2.0f;
+  int simultaneityWindow = 2;
+  int secondaryHalfWidth = 30;      // secondary window half-width
+  float secondaryPenalty = 2.0f;
+  float secondaryStart1 = 2.0f;     // secondary start thresholds
+  float secondaryStart2 = 1.4f;
+  int outlierSwitch = 1;            // outlier filtering is always done
+  int dayDatingWidth = 44;          // day-dating search width
+  float significance = 0.566f;      // significance threshold
+};
+
+// Run-wide arrays of TALVEN3bd, sized by NS and NY (kept-axis arrays use the network-year
+// extent as upper limit). "kept" arrays run on the kept years 1..K, "network" arrays on the
+// network years 1..NY. Monthly value arrays are (station, year, slot): slots 1..12 the
+// monthly anomalies, 13 the annual and 14 the seasonal component.
+struct DailyArrays {
+  DailyArrays(int ns, int ny);
+
+  int ns;
+  int ny;
+  // Calendar: day-count table of the network years (main program), its kept-year form
+  // (reader) and the daily seasonal shape by day of the year (main program).
+  Int2 ND, NDk;
+  Real1 AD;
+
+  int K = 0;                  // number of kept years (reader)
+  Int1 KY;                    // kept-year map 0..NY (reader)
+  Int1 F1, L1, F1n, L1n;      // station period, kept and network indices (reader, trimmed)
+  // Before ieaiezv the section span left by the pre-homogenization, from ieaiezv on the
+  // homogenized period (first 1, last 0 when the detection path is skipped).
+  Int1 cF1, cL1;
+  Int1 oF1, oL1;              // section span of the final sections (relati3b -> ieaiezv)
+  int PF = 0, PL = 0, G = 0;  // coherent period and gap flag (ieaiezv)
+  std::vector<std::string> names;  // station names, 40 characters, index 1..NS (0 unused)
+  Real2 C;                    // climatology (station, month): reader -> result writer
+  Int3 IQ;                    // data availability (station, from, to): preparation
+  Int3 Q;                     // quality flags, kept (reader, filters, detection)
+  Int4 DQ;                    // day flags, kept: quality-flag codes and the daily stages' marks
+  // Daily confidence indicators, network: the reader's day codes (0, 2, 9), the preparation's
+  // filter marks, then the indicators of the daily stages printed in the i file.
+  Int4 DC;
+
+  // Monthly values. Xr: the reader's kept-axis values, completed by the preparation; the
+  // candidate of the saved difference series and the restore source of the detection.
+  Real3 Xr;
+  // Xc: the preparation's gap-filled values, corrected and refilled in the
+  // pre-homogenization; first candidate of the difference series; corrected months of the
+  // annual ANOVAs.
+  Real3 Xc;
+  // Xp: pre-homogenized values (pre-homogenization), months restored by the detection and
+  // refilled by the gap filling after the secondary detection; input of the annual ANOVAs.
+  Real3 Xp;
+  // Xref: reference values of the pre-homogenization: the correlation matrix and the
+  // reference composite of the final sections.
+  Real3 Xref;
+  Real3 Xn;                   // network monthly anomalies (reader) -> b files
+
+  // Daily values. Dr: the reader's kept-axis daily anomalies, completed by the preparation.
+  Real4 Dr;
+  Real4 Dn;                   // network daily anomalies after the reader's gap filling
+  // Da: the preparation's gap-filled days, corrected in the pre-homogenization; corrected
+  // days of the annual ANOVAs, daily input of the seasonal ones.
+  Real4 Da;
+  // Dp: pre-homogenized days, restored by the detection, refilled after the secondary
+  // detection; daily input of the annual ANOVAs and candidate of the day dating.
+  Real4 Dp;
+  Real4 Dc;                   // both corrections applied (seasonal ANOVAs out)
+  Real4 Du;                   // uncorrected daily series, network (first-stage assembly)
+  // Homogenized daily series, network: first-stage assembly, short-term anomalies, final
+  // gap filling, final correction; source of the f files and the result files.
+  Real4 Dh;
+
+  Real3 T1, T2;               // first-stage annual and seasonal terms (station, kept, month)
+  Real4 TD1, TD2;             // final daily annual and seasonal terms (station, kept, month, day)
+
+  Real2 R2;                   // correlation matrix (tkulcm3)
+  Int2 IDX;                   // neighbour ranking of the pre-homogenization: station numbers
+  Real2 R2s;                  //                                          squared correlations
+  Int1 NSEC;                  // reference sections: count, first and last kept year,
+  Int2 SF, SL;                // membership (station, section, reference)
+  Int3 MEM;
+  Real4 D1, D2;               // difference series of Xc and, saved, of Xr (relati3b)
+  Real2 SD13, SD14;           // section standard deviations, annual and seasonal (relszorb)
+
+  // Break list: count, month positions, kept year, month and day of each break (0..120),
+  // detection scores, sections and classes (1..120).
+  Int1 CNT;
+  Int2 POS, PY, PM, PD;
+  Real2 SIZE;
+  Int2 SEC, CLS;
+  Int1 CNTdet;                // breaks of the main detection, existing breaks of noredin
+  Int2 CLSdet;                // classes of the existing breaks handed to noredin
+
+  // Short-term IH list: pre-homogenization, then the secondary detection.
+  Int1 stCNT;
+  Int2 stPOS, stSEC, stCLS;   // (station, 1..180)
+  Real2 stSIZE;
+
+  Real2 S1, S2;               // break sizes of the annual ANOVAs and of the seasonal one
+  // Final rounds: annual (1) and seasonal (2) copies of the break list, thinned separately.
+  Int1 CNT1, CNT2;
+  Int2 PY1, PM1, PD1, PY2, PM2, PD2;  // (station, 0..120)
+  Real2 SD1, SD2;             // break standard deviations, annual and seasonal
+  Int2 KEEP;                  // keep flags and significance values of the final rounds
+  Real2 V;
+  Real2 R1, R2b;              // annual and seasonal sizes of the printed break list
+
+  // Short-term daily anomalies: count, start and end year, month, day (station, 1..300,
+  // 1..6) and sizes.
+  Int1 sdCNT;
+  Int3 sdDATE;
+  Real2 sdSIZE;
+
+  int passCode = 0;
+};
+
+// ---- daily gap filling ----
+
+// Adds the common days of network or kept year z of stations n and s to acc: in every month
+// mm the days 1..ND(row, mm) up to the first on which the flag F of either station exceeds
+// limit; c counts them, a sums V(n) - V(s).
+void commonDays(GapCommon& acc, const Real4& V, const Int4& F, int n, int s, int z, const Int2& ND, int row,
+                int limit);
+
+// Gap filling of the reader: every day flagged above 2 inside each station period (network
+// years F1n..L1n) is estimated from the ranked neighbours IDX/R2s. DO = DI with the filled
+// days; DCN the day-count table; FD the day codes (0, 2, 9).
+void intpt3d1(int NS, int NY, const Int1& F1n, const Int1& L1n, const Int2& IDX, const Real2& R2s,
+              const Real4& DI, Real4& DO, const Int2& DCN, const Int4& FD);
+
+// Gap filling at the end of the preparation, on the kept axis: every day flagged above 2 in
+// each station period gets its estimate in DF (and in DK when flagged 9); MK and MF months of
+// the station period become the means of DK and DF, MF slots 13 and 14 the components.
+void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
+              const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
+              Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK,
+              const Real1& B, float SB);
+
+// ---- input and preparation ----
+
+// Reads the daily station files "<network><ss>d.txt": monthly means, kept years (K, KY, the
+// kept-year day counts NDk), trimmed station periods, climatology C, anomalies and day codes
+// on both axes, and the first daily gap filling (network days Dn). Kept axis: monthly values
+// X, days Dk, flags Q and DQk; network axis: monthly anomalies Xn, day codes DQn.
+void elok3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+            Int1& L1n, Real3& X, Real4& Dk, Real3& Xn, Real4& Dn, Int3& Q, Int4& DQk, Int4& DQn, Real2& C,
+            int minLen, float neighbourR, const Int2& ND, Int2& NDk, std::vector<std::string>& names,
+            int baseYear);
+
+// Preparation stage of TALVEN3bd: reader, data availability, reference sections and
+// difference series of the reader values, outlier and short-term filters, the filtered
+// quality flags copied to the days (DQ kept, DC network), the data availability on the
+// filtered flags and the gap-filled months Xc and days Da (Xr and Dr completed).
+void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+               Int1& L1n, Int3& IQ, Real3& Xr, Real3& Xc, Real4& Dr, Real4& Da, Real3& Xn, Real4& Dn,
+               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
+               const SeasonalTables& tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
+               std::vector<std::string>& names, int baseYear);
+
+}  // namespace homog
