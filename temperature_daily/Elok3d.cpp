@@ -25,9 +25,9 @@
 //   names       out  station names (40 characters), index 1..NS
 //   baseYear    in   first year - 1
 // A month has a mean when at least ND - 7 of its days are valid (above -98). A missing
-// station file ends the run with a run-time error naming the file; no file is created.
-#include <fstream>
-
+// station file, or one that cannot be opened, ends the run with a run-time error naming the
+// file; no file is created. A record that cannot be read, also one holding a value the reals
+// refuse, stops the run with the read error of the file.
 #include "temperature_daily/td.h"
 
 namespace homog {
@@ -39,7 +39,7 @@ namespace {
 void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& R, Real3& Xn,
                  Int3& Fn, Int4& DQn, std::vector<std::string>& names) {
   const std::string file = stationFileName(network, s, "d.txt");
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in = openInput(file);
   if (!in) throw RunTimeError("cannot open the station file \"" + file + "\"");
   ListReader rd(in);
   int y = 0;

@@ -223,6 +223,8 @@ TEST(Elok3d, FileErrorsStopWithTheirMessages) {
        "  Error when the input file is readTESTD02d.txt 2 2"},
       {"unreadable value", [](auto& l) { l[lineOf(4, 7)].replace(10, 4, "   x"); },
        "  Error when the input file is readTESTD02d.txt 2 4"},
+      {"value too large for the result files", [](auto& l) { l[lineOf(5, 2)].replace(10, 4, "1e+6"); },
+       "  Error when the input file is readTESTD02d.txt 2 5"},
       {"one value after the last December", [](auto& l) { l.push_back("  1.5"); },
        "  Longer file than expected, series : 2"},
       {"text after the last December", [](auto& l) { l.push_back("end"); },
