@@ -28,26 +28,12 @@ void elokep3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1
   for (int s = 1; s <= NS; ++s) readMonthlyStation(s, NY, network, baseYear, -0.1f, true, Pn, Qn, names);
 
   // Kept years: more than 2 stations with more than 8 values above -0.1.
-  K = 0;
-  KY(0) = 0;
-  KY(1) = NY;
-  for (int y = 1; y <= NY; ++y) {
-    int stations = 0;
+  keptYears(NS, NY, K, KY, [&](int s, int y, int m) { return Pn(s, y, m) > -0.1f; });
+  for (int k = 1; k <= K; ++k) {
     for (int s = 1; s <= NS; ++s) {
-      int n = 0;
       for (int m = 1; m <= 12; ++m) {
-        if (Pn(s, y, m) > -0.1f) ++n;
-      }
-      if (n > 8) ++stations;
-    }
-    if (stations > 2) {
-      ++K;
-      KY(K) = y;
-      for (int s = 1; s <= NS; ++s) {
-        for (int m = 1; m <= 12; ++m) {
-          Pr(s, K, m) = Pn(s, y, m);
-          Q(s, K, m) = Qn(s, y, m);
-        }
+        Pr(s, k, m) = Pn(s, KY(k), m);
+        Q(s, k, m) = Qn(s, KY(k), m);
       }
     }
   }
