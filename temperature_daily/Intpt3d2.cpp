@@ -109,7 +109,7 @@ void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
         MK(s, k, c) = h / static_cast<float>(nd);
         MF(s, k, c) = f / static_cast<float>(nd);
       }
-      yearComponents(MF, s, k, B, SB, true);
+      yearComponents(MF, s, k, &B, SB);
     }
   }
 }
