@@ -191,4 +191,50 @@ void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int
                const SeasonalTables& tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
                std::vector<std::string>& names, int baseYear);
 
+// ---- main detection pass ----
+
+// Outlier reconciliation at breaks with the daily values: hocomp, and every restored month
+// (kept year y, month m) also gets days 1..DCK(y, m) of DV back from the saved DVs.
+void hocompd(int NS, const Int1& count, const Int2& yl, const Int1& NSEC, const Int2& SF, const Int2& SL,
+             Real4& D, const Real4& Ds, const Real3& Xs, Real3& X, const Real4& DVs, Real4& DV, const Int2& DCK,
+             Int3& Q);
+// Main detection pass of TALVEN3bd: homogf3 with the outlier reconciliation of hocompd.
+void homogfdb(int NS, Int1& count, const Int1& cF1, const Int1& cL1, Int2& pos, const Int1& NSEC, const Int2& SF,
+              const Int2& SL, Real4& D, const Real4& Ds, const Real3& Xs, const Real4& DVs, Real3& X, Real4& DV,
+              const Int2& DCK, Int3& Q, Real2& size, Int2& sec, const Real1& A, int width, int margin,
+              float divisor, float penalty);
+
+// ---- first-stage network ANOVA ----
+
+// The first-stage ANOVA of either component; anova1e and anova2e call it with their
+// component. Xc and size are written by the annual component only, A, AD and B read by the
+// seasonal one only (null where unused).
+void firstStageAnova(AnovaComponent component, int NS, int K, int PF, int PL, const Int1& F0,
+                     const Int1& FP, const Int1& LP, const Int1& count, const Int2& PY,
+                     const Int2& PM, const Real3& X, Real3* Xc, const Real4& DV, Real4& DVc,
+                     const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc,
+                     Real3& T, Real2* size, const Int2& DCK, const Real1* A, const Real1* AD,
+                     const Real1* B, float SB, int pass);
+
+// Month-precise network ANOVA of the annual shifts: annual correction term T1 (station, kept
+// year, month) and break sizes from the monthly values X over the homogenized periods
+// FP..LP; Xc = X + T1 and DVc = DV + T1 in the homogenized years and, by the early-years
+// extension, from the station-period start F0 on; Dc = D + T1 unless the pass code is 2.
+void anova1e(int NS, int K, int PF, int PL, const Int1& F0, const Int1& FP, const Int1& LP, const Int1& count,
+             const Int2& PY, const Int2& PM, const Real3& X, Real3& Xc, const Real4& DV, Real4& DVc,
+             const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real3& T1, Real2& size,
+             const Int2& DCK, int pass);
+// The same model on the centred seasonal index of X: seasonal correction term T2, applied to
+// the days through the daily seasonal shape AD and to the difference series through the
+// seasonal shape A, both without changing the yearly mean; no sizes, no monthly output.
+void anova2e(int NS, int K, int PF, int PL, const Int1& F0, const Int1& FP, const Int1& LP, const Int1& count,
+             const Int2& PY, const Int2& PM, const Real3& X, const Real4& DV, Real4& DVc, const Int1& NSEC,
+             const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real3& T2, const Int2& DCK,
+             const Real1& A, const Real1& AD, const Real1& B, float SB, int pass);
+// Kept-axis daily values to the network axis: Du from DU, Dh from DC in the kept years; the
+// dropped years before kept year k from the raw DN plus the January terms of k (Dh; Du raw);
+// the years after the last kept year raw in both.
+void corri3be(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DU, const Real4& DC,
+              const Real4& DN, Real4& Du, Real4& Dh, const Real3& T1, const Real3& T2, const Real1& AD);
+
 }  // namespace homog

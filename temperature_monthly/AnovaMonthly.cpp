@@ -89,27 +89,14 @@ void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int 
     if (count(s) >= 0) keep(s, count(s) + 1) = 1;
   }
   AnovaDesign design;
-  anovaMonthDesign(NS, PF, PL, count, cF1, cL1, PY, PM, design);
-  Real2 obs({Dim{1, NS}, Dim{1, design.units}});
-  for (int s = 1; s <= NS; ++s) {
-    for (int u = design.first(s); u <= design.last(s); ++u) {
-      obs(s, u) = src(s, PF + (u - 1) / 12, (u - 1) % 12 + 1);
-    }
-  }
   Real1 level;
-  anovaLevels(design, obs, level);
+  anovaMonthFit(NS, PF, PL, count, cF1, cL1, PY, PM, src, design, level);
 
   const int S = static_cast<int>(design.segments.size());
   auto segment = [&](int g) -> const AnovaSegment& {
     return design.segments[static_cast<std::size_t>(g - 1)];
   };
   auto isLastOfStation = [&](int g) { return g == S || segment(g + 1).station != segment(g).station; };
-  auto writeTerm = [&](int g) {
-    const AnovaSegment& sg = segment(g);
-    for (int u = sg.first; u <= sg.last; ++u) {
-      T(sg.station, PF + (u - 1) / 12, (u - 1) % 12 + 1) = -level(g);
-    }
-  };
   auto test = [&](int s, int j) {
     keep(s, j) = 1;
     sig(s, j) = 0.0f;
@@ -122,12 +109,8 @@ void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int 
 
   if (!seasonal) {
     // Break sizes, then the term of every segment.
-    int j = 0;
-    for (int g = 1; g <= S; ++g) {
-      if (g == 1 || segment(g - 1).station != segment(g).station) j = 0;
-      if (!isLastOfStation(g)) size(segment(g).station, ++j) = level(g + 1) - level(g);
-    }
-    for (int g = 1; g <= S; ++g) writeTerm(g);
+    anovaBreakSizes(design, level, size);
+    for (int g = 1; g <= S; ++g) anovaMonthTerm(design, level, g, PF, T);
 
     if (pass == 2) {
       for (int s = 1; s <= NS; ++s) {
@@ -176,7 +159,7 @@ void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int 
       size(s, j) = level(g + 1) - level(g);
       if (pass > 2 && test(s, j)) pass = 5;
     }
-    if (pass <= 4) writeTerm(g);
+    if (pass <= 4) anovaMonthTerm(design, level, g, PF, T);
   }
   if (pass > 4) return;
 

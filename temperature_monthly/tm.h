@@ -195,13 +195,6 @@ void intpt33u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
               Real3& XN, const Real3& XH, const Int3& Q, Int3& C, const Real3& TA);
 
 // ---- main detection pass ----
-// Main detection of every station with a homogenized period (cl1 != 0; else cnt = -1):
-// maindetb, then hocomp on d/x/q against ds/xs, then hopont into pos entries 1..cnt.
-// size (dx^2 + dy^2) and sec per break in the order of the month positions.
-void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
-             const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
-             Real3& x, Int3& q, Real2& size, Int2& sec, const Real1& shape, int width,
-             int margin, float divisor, float penalty);
 // Detection pass of TALVEN3ta (first and second pass): maindett for every station with a
 // homogenized period (else cnt = -1), hocomp only with pass code 2, then hopontu into pos
 // entries 1..cnt. shift (signed annual shift) and sec per break in the order of the month
@@ -212,9 +205,6 @@ void homogf3t(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, co
               int passCode, Int3& q);
 
 // ---- network ANOVA ----
-// Component of the monthly network ANOVA: the monthly values themselves (annual shifts) or
-// their centred seasonal index (seasonal shifts).
-enum class AnovaComponent { Annual, Seasonal };
 // What the first insignificant break of an annual test round does to the pass code: raise
 // a code of at most 4 by 2 (TALVEN3a), or set it to 5 (the one-component program).
 enum class PassRaise { ByTwo, ToFive };

@@ -42,11 +42,40 @@ struct AnovaDesign {
 // segment of its station (the one ending at the station's last observed unit), which is 0.
 void anovaLevels(const AnovaDesign& design, const Real2& obs, Real1& level);
 
-// Month-precise design on units (y - PF) * 12 + m of the coherent period PF..PL from the
-// break year and month lists (segment j of a station runs from the month after entry j - 1
-// to entry j); stations with a break count of 0 or more take part over cF1..cL1.
-void anovaMonthDesign(int NS, int PF, int PL, const Int1& count, const Int1& cF1,
-                      const Int1& cL1, const Int2& PY, const Int2& PM, AnovaDesign& design);
+// Time axis of a break-list design over the kept years PF..PL of the coherent period: units
+// 1..U are its months, or its days when a kept-year day-count table is given. The end of kept
+// year PF - 1 is unit 0, the preset boundary.
+struct AnovaTimeAxis {
+  int PF = 1, PL = 0;
+  const Int2* days = nullptr;  // kept-year day-count table (kept year, month); null: months
+  std::vector<int> before;     // units before kept year y at index y - PF, units() last
+  AnovaTimeAxis(int pf, int pl, const Int2* dck = nullptr);
+  int units() const { return before.back(); }
+  // Unit of month m (day d on a day axis) of kept year y; on a day axis every position in a
+  // year before PF is unit 0 (the only one a list holds is the end of kept year PF - 1).
+  int unit(int y, int m, int d = 0) const;
+  // Unit of the last month (day) of kept year y.
+  int lastUnit(int y) const;
+};
+// Design of the break lists on the axis: stations with a break count of 0 or more take part
+// over cF1..cL1; segment j of a station runs from the unit after entry j - 1 of the year and
+// month (and, on a day axis, day PD) lists to entry j.
+void anovaBreakDesign(const AnovaTimeAxis& axis, int NS, const Int1& count, const Int1& cF1,
+                      const Int1& cL1, const Int2& PY, const Int2& PM, const Int2* PD,
+                      AnovaDesign& design);
+
+// Component of a network ANOVA: the monthly values themselves (annual shifts) or their centred
+// seasonal index (seasonal shifts).
+enum class AnovaComponent { Annual, Seasonal };
+// Month-precise ANOVA of the observations X (station, kept year, month) over the homogenized
+// periods: the month design of the break lists and the relative level of every segment.
+void anovaMonthFit(int NS, int PF, int PL, const Int1& count, const Int1& cF1, const Int1& cL1,
+                   const Int2& PY, const Int2& PM, const Real3& X, AnovaDesign& design,
+                   Real1& level);
+// Break sizes size(s, j) = level after minus level before of every station in the design.
+void anovaBreakSizes(const AnovaDesign& design, const Real1& level, Real2& size);
+// T(s, y, m) = -level(g) over the months of segment g of a month design from kept year PF.
+void anovaMonthTerm(const AnovaDesign& design, const Real1& level, int g, int PF, Real3& T);
 
 // Centred seasonal index of months 1..12 of kept years cF1..cL1 of every station with a
 // homogenized period, from months 1..12 of X: the 13-month window of summer-minus-winter

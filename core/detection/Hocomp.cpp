@@ -14,6 +14,8 @@
 //   xs     in      saved monthly values (station, kept year, slot)
 //   x      in-out  monthly values; months 1..12 of restored months are overwritten
 //   q      in-out  quality flags (station, kept year, month): restored months become 2
+//   days   in      when given, days 1..DCK(k, m) of each restored month are copied from the
+//                  saved daily values into the daily value array, after the month itself
 // A break is treated once, in the first section (lowest index) that holds it with two
 // years on either side; the means of that section decide for both runs.
 #include <cmath>
@@ -29,10 +31,12 @@ bool isOutlierFlag(int flag) { return flag == 7 || flag == 8; }
 
 // Restores month m of kept year k of station s from the saved copies.
 void restoreMonth(int s, int k, int m, const Int1& nsec, Real4& d, const Real4& ds,
-                  const Real3& xs, Real3& x, Int3& q) {
+                  const Real3& xs, Real3& x, Int3& q, const DayRestore* days) {
   q(s, k, m) = 2;
   for (int e = 1; e <= nsec(s); ++e) d(s, e, k, m) = ds(s, e, k, m);
   x(s, k, m) = xs(s, k, m);
+  if (days == nullptr) return;
+  for (int dd = 1; dd <= (*days->DCK)(k, m); ++dd) (*days->days)(s, k, m, dd) = (*days->saved)(s, k, m, dd);
 }
 
 // Mean of the 24 monthly values of section g in kept years k and k + 1.
@@ -69,7 +73,8 @@ int scanRun(const Real4& d, const Real4& ds, const Int3& q, int s, int g, int k,
 }  // namespace
 
 void hocomp(int ns, const Int1& cnt, const Int2& yl, const Int1& nsec, const Int2& sf,
-            const Int2& sl, Real4& d, const Real4& ds, const Real3& xs, Real3& x, Int3& q) {
+            const Int2& sl, Real4& d, const Real4& ds, const Real3& xs, Real3& x, Int3& q,
+            const DayRestore* days) {
   for (int s = 1; s <= ns; ++s) {
     const int nb = cnt(s);
     if (nb < 0) continue;
@@ -91,7 +96,7 @@ void hocomp(int ns, const Int1& cnt, const Int2& yl, const Int1& nsec, const Int
           v = v / static_cast<float>(n);
           if (std::fabs(before - u) >= std::fabs(before - v)) {
             for (int m = 1; m < end; ++m)
-              if (isOutlierFlag(q(s, f + 1, m))) restoreMonth(s, f + 1, m, nsec, d, ds, xs, x, q);
+              if (isOutlierFlag(q(s, f + 1, m))) restoreMonth(s, f + 1, m, nsec, d, ds, xs, x, q, days);
           }
         }
 
@@ -102,7 +107,7 @@ void hocomp(int ns, const Int1& cnt, const Int2& yl, const Int1& nsec, const Int
           v = v / static_cast<float>(n);
           if (std::fabs(after - u) >= std::fabs(after - v)) {
             for (int m = end + 1; m <= 12; ++m)
-              if (isOutlierFlag(q(s, f, m))) restoreMonth(s, f, m, nsec, d, ds, xs, x, q);
+              if (isOutlierFlag(q(s, f, m))) restoreMonth(s, f, m, nsec, d, ds, xs, x, q, days);
           }
         }
       }

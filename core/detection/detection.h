@@ -115,10 +115,26 @@ void hopont(int ns, const Int1& cnt, const Int2& yl, Int2& pos, const Int1& nsec
 // the split preset to 24 (December of year y).
 void hopontu(int ns, const Int1& cnt, const Int2& yl, Int2& pos, const Int1& nsec,
              const Int2& sf, const Int2& sl, const Real4& d, int width);
+// Daily values restored with their months by the outlier reconciliation: for a restored month
+// (kept year y, month m) days 1..DCK(y, m) of `days` are copied from `saved`.
+struct DayRestore {
+  const Real4* saved = nullptr;  // saved daily values (station, kept year, month, day)
+  Real4* days = nullptr;         // daily value array, restored in place
+  const Int2* DCK = nullptr;     // kept-year day-count table (kept year, month)
+};
 // Outlier reconciliation at breaks: restores outlier-flagged months (7, 8) next to each break
 // whose observed values fit the other side's level at least as well (flags to 2, values of
-// every section of d and of x from ds and xs).
+// every section of d and of x from ds and xs, and the month's days when `days` is given).
 void hocomp(int ns, const Int1& cnt, const Int2& yl, const Int1& nsec, const Int2& sf,
-            const Int2& sl, Real4& d, const Real4& ds, const Real3& xs, Real3& x, Int3& q);
+            const Int2& sl, Real4& d, const Real4& ds, const Real3& xs, Real3& x, Int3& q,
+            const DayRestore* days = nullptr);
+// Main detection pass of every station with a homogenized period (cl1 != 0; else cnt = -1):
+// maindetb, then hocomp on d/x/q (and the days when `days` is given) against ds/xs, then
+// hopont into pos entries 1..cnt. size (dx^2 + dy^2) and sec per break in the order of the
+// month positions.
+void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
+             const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
+             Real3& x, Int3& q, Real2& size, Int2& sec, const Real1& shape, int width,
+             int margin, float divisor, float penalty, const DayRestore* days = nullptr);
 
 }  // namespace homog

@@ -260,7 +260,7 @@ TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {
     PM(b.station, 2) = 12;
   }
   AnovaDesign d;
-  anovaMonthDesign(8, 1, 30, count, cF1, cL1, PY, PM, d);
+  anovaBreakDesign(AnovaTimeAxis(1, 30), 8, count, cF1, cL1, PY, PM, nullptr, d);
   int marks = 0;
   for (int u = 1; u <= d.units; ++u) marks += d.boundary(u);
   EXPECT_EQ(marks, 3);  // (10, June) once for two stations, (20, February), (30, December)

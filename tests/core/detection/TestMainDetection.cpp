@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/synthdiff.h"
-#include "temperature_monthly/tm.h"
+#include "core/core.h"
 
 namespace homog {
 namespace {

@@ -1,4 +1,4 @@
-// homogf3: main detection pass of TALVEN3a. Detects the breaks of every station that has a
+// homogf3: main detection pass. Detects the breaks of every station that has a
 // homogenized period (maindetb), gives outlier months that only mark a break's true month
 // their observed values back (hocomp) and dates every break to the month (hopont).
 //   ns       in      number of stations
@@ -21,14 +21,15 @@
 //   margin   in      break context margin (9)
 //   divisor  in      second-component divisor (2.236068)
 //   penalty  in      detection penalty factor (1.0)
-#include "temperature_monthly/tm.h"
+//   days     in      daily values restored with their months (hocomp); null: none
+#include "core/detection/detection.h"
 
 namespace homog {
 
 void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
              const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
              Real3& x, Int3& q, Real2& size, Int2& sec, const Real1& shape, int width,
-             int margin, float divisor, float penalty) {
+             int margin, float divisor, float penalty, const DayRestore* days) {
   // Detection year list of the pass; lives for this call only.
   Int2 yl({Dim{1, ns}, Dim{0, kYearListSlots}});
   for (int st = 1; st <= ns; ++st) {
@@ -40,7 +41,7 @@ void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, con
       cnt(st) = -1;
     }
   }
-  hocomp(ns, cnt, yl, nsec, sf, sl, d, ds, xs, x, q);
+  hocomp(ns, cnt, yl, nsec, sf, sl, d, ds, xs, x, q, days);
   hopont(ns, cnt, yl, pos, nsec, sf, sl, d, shape, width);
 }
 

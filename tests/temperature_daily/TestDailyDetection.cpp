@@ -1,0 +1,149 @@
+// Daily detection pass (homogfdb) and the outlier reconciliation that gives the days of the
+// restored months back (hocompd).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/synthdiff.h"
+#include "temperature_daily/td.h"
+
+namespace homog {
+namespace {
+
+constexpr float kReplaced = -7.5f;
+
+template <class A>
+bool sameData(const A& a, const A& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a.data()[i] != b.data()[i]) return false;
+  return true;
+}
+
+// One station, 10 kept years, a break after kept year 5; January and February of kept year 6
+// are outlier-flagged, replaced at the new level and observed at the old one, so both are
+// restored. July of kept year 8 is flagged too but lies next to no break.
+struct Restore {
+  const Dim S{1, 1}, Y{1, 10};
+  Int1 cnt{{S}, 1}, nsec{{S}, 1};
+  Int2 yl{{S, Dim{0, 70}}}, sf{{S, Dim{1, 80}}, 1}, sl{{S, Dim{1, 80}}, 10}, DCK{{Y, Dim{1, 12}}, 31};
+  Real4 d{{S, Dim{1, 1}, Y, Dim{1, 14}}, 0.0f}, ds;
+  Real3 x{{S, Y, Dim{1, 14}}, 0.0f}, xs;
+  Real4 days{{S, Y, Dim{1, 12}, Dim{1, 31}}, kReplaced}, saved{{S, Y, Dim{1, 12}, Dim{1, 31}}};
+  Int3 q{{S, Y, Dim{1, 12}}, 2};
+
+  explicit Restore(int februaryDays) {
+    yl(1, 1) = 5;
+    yl(1, 2) = 10;
+    for (int k = 6; k <= 10; ++k)
+      for (int c = 1; c <= 14; ++c) d(1, 1, k, c) = 1.0f;
+    ds = d;
+    xs = x;
+    for (int k = 1; k <= 10; ++k) DCK(k, 2) = 28;
+    DCK(6, 2) = februaryDays;
+    for (int m : {1, 2}) {
+      q(1, 6, m) = 8;
+      ds(1, 1, 6, m) = 0.0f;
+      xs(1, 6, m) = 4.0f;
+    }
+    q(1, 8, 7) = 7;
+    for (int k = 1; k <= 10; ++k)
+      for (int m = 1; m <= 12; ++m)
+        for (int dd = 1; dd <= 31; ++dd) saved(1, k, m, dd) = static_cast<float>(100 * m + dd);
+  }
+  void run() { hocompd(1, cnt, yl, nsec, sf, sl, d, ds, xs, x, saved, days, DCK, q); }
+};
+
+TEST(Hocompd, RestoredMonthsCopyTheirDaysOfTheKeptYearCalendar) {
+  for (int feb : {29, 28}) {
+    SCOPED_TRACE(feb);
+    Restore r(feb);
+    r.run();
+    for (int m : {1, 2}) {
+      EXPECT_EQ(r.q(1, 6, m), 2);
+      EXPECT_EQ(r.x(1, 6, m), 4.0f);
+    }
+    for (int dd = 1; dd <= 31; ++dd) EXPECT_EQ(r.days(1, 6, 1, dd), r.saved(1, 6, 1, dd));
+    for (int dd = 1; dd <= feb; ++dd) EXPECT_EQ(r.days(1, 6, 2, dd), r.saved(1, 6, 2, dd));
+    for (int dd = feb + 1; dd <= 31; ++dd) EXPECT_EQ(r.days(1, 6, 2, dd), kReplaced);  // day 29 of 28
+    for (int dd = 1; dd <= 31; ++dd) {
+      EXPECT_EQ(r.days(1, 6, 3, dd), kReplaced);  // not flagged
+      EXPECT_EQ(r.days(1, 8, 7, dd), kReplaced);  // flagged, not restored
+    }
+    EXPECT_EQ(r.q(1, 8, 7), 7);
+  }
+}
+
+// homogfdb finds, dates and reconciles exactly as the monthly pass and gives the days of the
+// restored months back; a station-year at the leap February restores 29 days.
+TEST(Homogfdb, MonthlyPassWithTheRestoredDays) {
+  constexpr int kNs = 8, kNy = 60;
+  test::SynthSpec sp = test::synthSpec(kNs, kNy, 11, 1952);  // kept year 21 is 1972, leap
+  sp.breaks = {{2, 21, 3, 1.0f, 0.0f}};
+  const test::SynthNetwork net = test::makeSynthNetwork(sp);
+  const Real3 obs = test::synthAnomalies(net);
+  const Real3 hom = test::synthAnomalies(net, true);
+  const Dim S{1, kNs}, Y{1, kNy}, L{0, kBreakSlots}, B{1, kBreakSlots};
+  Int1 nsec({S}), cF1({S}, 1), cL1({S}, kNy);
+  Int2 sf({S, Dim{1, kMaxSections}}), sl = sf;
+  Real4 ds({S, Dim{1, kMaxSections}, Y, Dim{1, 14}});
+  test::synthDifferences(obs, hom, kNs, test::twoOverlappingSections(kNs, 35, 25, kNy), nsec, sf, sl, ds);
+  Real4 d = ds;
+  Real3 x = obs;
+  Int3 q({S, Y, Dim{1, 12}}, 2);
+  Int2 DCK({Y, Dim{1, 12}}, 30);
+  for (int y = 1; y <= kNy; ++y) DCK(y, 2) = (1951 + y) % 4 == 0 ? 29 : 28;
+  Real4 saved({S, Y, Dim{1, 12}, Dim{1, 31}});
+  for (int s = 1; s <= kNs; ++s)
+    for (int y = 1; y <= kNy; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int dd = 1; dd <= 31; ++dd) saved(s, y, m, dd) = obs(s, y, m) + 0.001f * static_cast<float>(dd);
+  Real4 days = saved;
+  // January to March of kept year 21 of station 2 flagged and replaced at the new level;
+  // June of kept year 33 of station 4 flagged, next to no break.
+  for (int m = 1; m <= 3; ++m) {
+    q(2, 21, m) = 8;
+    x(2, 21, m) = obs(2, 21, m) + 1.0f;
+    for (int e = 1; e <= nsec(2); ++e) d(2, e, 21, m) = ds(2, e, 21, m) + 1.0f;
+    for (int dd = 1; dd <= 31; ++dd) days(2, 21, m, dd) = kReplaced;
+  }
+  q(4, 33, 6) = 7;
+  for (int dd = 1; dd <= 31; ++dd) days(4, 33, 6, dd) = kReplaced;
+
+  Int1 cntM({S}), cntD({S});
+  Int2 posM({S, L}), posD({S, L}), secM({S, B}), secD({S, B});
+  Real2 sizeM({S, B}), sizeD({S, B});
+  Real4 dM = d;
+  Real3 xM = x;
+  Int3 qM = q;
+  const SeasonalTables tab = makeSeasonalTables();
+  homogf3(kNs, cntM, cF1, cL1, posM, nsec, sf, sl, dM, ds, obs, xM, qM, sizeM, secM, tab.A12, 24, 9, 2.236068f,
+          1.0f);
+  homogfdb(kNs, cntD, cF1, cL1, posD, nsec, sf, sl, d, ds, obs, saved, x, days, DCK, q, sizeD, secD, tab.A12, 24, 9,
+           2.236068f, 1.0f);
+  ASSERT_EQ(cntD(2), 1);
+  EXPECT_EQ(posD(2, 1), monthPos(21, 3));
+  for (int s = 1; s <= kNs; ++s) {
+    ASSERT_EQ(cntD(s), cntM(s));
+    for (int j = 1; j <= cntD(s); ++j) {
+      EXPECT_EQ(posD(s, j), posM(s, j));
+      EXPECT_EQ(sizeD(s, j), sizeM(s, j));
+      EXPECT_EQ(secD(s, j), secM(s, j));
+    }
+  }
+  EXPECT_TRUE(sameData(q, qM));
+  EXPECT_TRUE(sameData(x, xM));
+  EXPECT_TRUE(sameData(d, dM));
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_EQ(q(2, 21, m), 2);
+    for (int dd = 1; dd <= 31; ++dd) {
+      EXPECT_EQ(days(2, 21, m, dd), dd <= DCK(21, m) ? saved(2, 21, m, dd) : kReplaced) << m << " " << dd;
+    }
+  }
+  EXPECT_EQ(DCK(21, 2), 29);
+  EXPECT_EQ(q(4, 33, 6), 7);
+  EXPECT_EQ(days(4, 33, 6, 1), kReplaced);
+}
+
+}  // namespace
+}  // namespace homog
