@@ -278,5 +278,46 @@ TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {
   EXPECT_EQ(blocks(3), 0.0f);
 }
 
+// Day axis: units count the days of the kept-year day-count table; a break on the last day
+// of a month starts the next segment on day 1 of the next month, and breaks of two stations
+// on the same day share one boundary.
+TEST(PrehomAnova, DayAxisNumbersTheDaysOfTheKeptYears) {
+  Int2 dck({Dim{1, 12}, Dim{1, 12}}, 30);
+  dck(3, 2) = 29;
+  const AnovaTimeAxis axis(2, 11, &dck);  // kept years 2..11, 360 days each but 3 (359)
+  EXPECT_EQ(axis.units(), 10 * 360 - 1);
+  EXPECT_EQ(axis.unit(1, 12, 31), 0);  // end of the year before the period
+  EXPECT_EQ(axis.unit(2, 1, 1), 1);
+  EXPECT_EQ(axis.unit(3, 3, 1), 360 + 30 + 29 + 1);
+  EXPECT_EQ(axis.lastUnit(3), 719);
+  EXPECT_EQ(AnovaTimeAxis(2, 11).unit(3, 3), 15);  // month axis
+
+  const Dim S{1, 2};
+  Int1 count({S}, 1), cF1({S}, 2), cL1({S}, 11);
+  Int2 PY({S, Dim{0, kBreakSlots}}), PM = PY, PD = PY;
+  for (int s = 1; s <= 2; ++s) {
+    PY(s, 0) = 1;
+    PM(s, 0) = 12;
+    PD(s, 0) = 31;
+    PY(s, 1) = 3;
+    PM(s, 1) = 2;
+    PD(s, 1) = 29;
+    PY(s, 2) = 11;
+    PM(s, 2) = 12;
+    PD(s, 2) = 30;
+  }
+  AnovaDesign d;
+  anovaBreakDesign(axis, 2, count, cF1, cL1, PY, PM, &PD, d);
+  ASSERT_EQ(d.segments.size(), 4u);
+  EXPECT_EQ(d.segments[0].first, 1);
+  EXPECT_EQ(d.segments[0].last, axis.unit(3, 2, 29));
+  EXPECT_EQ(d.segments[1].first, axis.unit(3, 3, 1));
+  EXPECT_EQ(d.segments[1].last, axis.units());
+  EXPECT_EQ(d.last(2), axis.units());
+  int marks = 0;
+  for (int u = 1; u <= d.units; ++u) marks += d.boundary(u);
+  EXPECT_EQ(marks, 2);
+}
+
 }  // namespace
 }  // namespace homog
