@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/synthdiff.h"
-#include "core/core.h"
+#include "temperature_monthly/tm.h"
 
 namespace homog {
 namespace {
