@@ -24,28 +24,10 @@
 
 namespace homog {
 
-namespace {
-
-const GapScheme& scheme32() {
-  static const GapScheme sc = [] {
-    GapScheme g;
-    g.windows = {{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
-    g.adm = {99, 30};
-    g.rules.nTiers = 3;
-    g.rules.tier[1] = {0.7f, 0.7f, 0.0f, 7.5f};
-    g.rules.tier[2] = {0.63f, 0.74f, 0.0f, 2.4f};
-    g.rules.tier[3] = {0.49f, 0.85f, 0.0f, 2.4f};
-    g.rules.floor = 0.4f;
-    return g;
-  }();
-  return sc;
-}
-
-}  // namespace
-
 void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
              Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2& TA,
              const SeasonalFillTerms* seasonal) {
+  static const GapScheme scheme = prehomGapScheme(GapAdmission{99, 30});
   int s = 0, k = 0, y = 0, m = 0;
   // Kept indices within the spans of both stations and less than R network years from y.
   const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
@@ -79,7 +61,7 @@ void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3&
       if (k < F(s) || k > L(s)) continue;
       y = KY(k);
       gapFillYear(
-          s, NS, IDX, R2s, scheme32(), step, false, true, m, [&] { return Q(s, k, m) > 2; }, use, term,
+          s, NS, IDX, R2s, scheme, step, false, true, m, [&] { return Q(s, k, m) > 2; }, use, term,
           [&](const GapSums& g) {
             const float e = g.E / g.D;
             XC(s, k, m) = e;

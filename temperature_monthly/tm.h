@@ -8,35 +8,6 @@
 
 namespace homog {
 
-// Method parameters of TALVEN3a; TALVEN3ta passes the same struct with its own values (its
-// detection and pre-detection penalty factor is 1.4; the seasonal parameters are not read).
-struct MethodParams {
-  int minPeriod = 9;            // minimum period length
-  int contextMargin = 9;        // break context margin
-  float neighbourR = 0.4f;      // neighbour correlation threshold
-  float threeRefR2 = 0.25f;     // three-reference r2 threshold
-  float fourRefR2 = 0.16f;      // four-reference r2 threshold
-  int datingWidth = 24;         // dating search width
-  int longestShortTerm = 24;    // longest short-term anomaly
-  float detectPenalty = 1.0f;   // detection (and pre-detection) penalty factor
-  float secondDivisor = 2.236068f;  // second-component divisor
-  float firstPassMult = 1.4f;   // first-pass multiplier
-  float preSigAnnual = 1.65f;   // pre-homogenization significance thresholds
-  float preSigSeasonal = 2.0f;
-  float significance = 0.566f;  // significance threshold
-  int shortestIH = 5;           // shortest inhomogeneity length
-  int comparisonSpan = 2;
-  float shortTermThreshold = 25.0f;
-  float effLengthExp = 0.8f;    // effective-length exponent
-  float seasonalReduction = 0.75f;
-  int seasonalMinSegment = 10;  // seasonal-fit minimum segment
-  int boundaryHalfWidth = 14;   // boundary search half-width
-  int secondaryHalfWidth = 30;  // secondary window half-width
-  float secondaryPenalty = 2.0f;
-  float secondaryStart1 = 2.0f; // secondary start thresholds
-  float secondaryStart2 = 1.4f;
-  int simultaneityWindow = 2;
-};
 
 // ---- preparation and pre-homogenization ----
 
@@ -51,68 +22,9 @@ void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1,
 void prepar3ua(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1, Int1& L1, Int1& F1n,
                Int1& L1n, Int3& IQ, Real3& Xn, Real3& X1, Real3& X2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
                Int3& Q, Int3& Qn, Real2& C, const MethodParams& mp, std::vector<std::string>& names);
-// Applies the pre-homogenization terms: XC = XW + terms (slots 1..13, and 14 with seasonal
-// terms, of kept years 1..K), XK = XP + terms (months of each station period). TS = nullptr
-// (and A unused) is the one-component form corrigu: slot 14 of XC is not touched.
-void corriga(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
-             Real3& XC, const Real2& TA, const Real2* TS, const Real1* A);
 // One-component form: annual terms only.
 void corrigu(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, const Real2& TA,
              Real3& XK, Real3& XC);
-// Work areas of one leave-one-out sub-network, created for one estimation and released after
-// it. Position i = 1..n (n = NS - 1) holds station list(i); a station without reference
-// sections is excluded at its position (detected period K..0, break count -1).
-struct PrehomSubnet {
-  PrehomSubnet(int NS, int K, int components);
-  int n, K;                // positions, kept years
-  Int1 list;               // station of each position
-  Real3 W;                 // reference weights (station, section, reference), listed stations only
-  Int1 nsec, first0;       // section count and first station-period year of each position
-  Int2 sf, sl;             // section bounds
-  Int1 spanF, spanL, cnt;  // detected period and break count of the pre-detection
-  Int2 yl, sec;            // detection year list (0..70) and section of each break
-  Real2 dx2, dy2;          // squared annual and seasonal shifts (dy2: two components only)
-  Real3 Xs;                // sub-network values: the working values of the listed stations
-  Int1 cF1, cL1;           // clipped periods of the coherence check
-  int PF = 0, PL = 0;      // coherent period of the sub-network
-};
-// Pre-detection penalty and reduction thresholds (annual, seasonal) of one pass.
-struct PrehomPass {
-  float penalty;
-  float threshold[2];
-};
-// What the two-component and the one-component pre-homogenizations do differently: the
-// difference series and detection routines of the leave-one-out estimation, the application
-// of the terms, the short-term filter and the gap filling. Terms and adjustments come as one
-// array per component (1: annual; 2: seasonal).
-class PrehomModel {
- public:
-  virtual ~PrehomModel() = default;
-  virtual int components() const = 0;
-  // Difference series of position i against its listed references (candidate values XW,
-  // reference values XC, into rows i of D) and the pre-detection of its breaks.
-  virtual void predetect(PrehomSubnet& sub, int i, const Real3& XW, const Real3& XC, const Int3& MEM, Real4& D,
-                         const PrehomPass& pp) const = 0;
-  // Coherent period, section deviations, reduction and sizing: adj[c](i, y), y = 1..K.
-  virtual void size(PrehomSubnet& sub, const Real4& D, const PrehomPass& pp, const SignificanceTable& att,
-                    Real2* adj) const = 0;
-  // XC = XW + terms, XK = XP + terms.
-  virtual void correct(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
-                       Real3& XC, const Real2* T) const = 0;
-  virtual void shortTermFilter(int NS, int K, const Int1& F1, const Int1& L1, const Int1& NSEC, const Int2& SF,
-                               const Int2& SL, const Real4& D, Int3& Q, Int1& CNT, Int2& POS, Real2& SIZE,
-                               Int2& SEC, int outlierSwitch) const = 0;
-  virtual void fill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
-                    Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2* T) const = 0;
-};
-// The pre-homogenization of both models: two passes over leave-one-out sub-networks (pass 1
-// with the penalty and thresholds times the first-pass multiplier), the combination of the
-// estimates, the correction, the rebuilt sections and difference series, the filters and the
-// gap filling. Arguments as prehom3b.
-void prehomPasses(const PrehomModel& model, int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1,
-                  Int1& oF1, Int1& oL1, Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q,
-                  Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
-                  Int2& IDX, Real2& R2s, const MethodParams& mp, int outlierSwitch, const SignificanceTable& att);
 // Pre-homogenization in two passes over leave-one-out sub-networks.
 void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
               Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,

@@ -98,6 +98,9 @@ struct GapScheme {
   GapAdmission adm;
   GapRules rules;
 };
+// The scheme of the gap fillings inside the pre-homogenization (windows 13, 26, 200), with
+// the admission counts of its time resolution.
+GapScheme prehomGapScheme(const GapAdmission& adm);
 // Estimates the months m = 1..12 of one station-year for which fill() holds (gapEstimate on
 // the tiers of station s, built at the first of them) and hands each estimate to store. m is
 // the loop month that fill, use, term and store read.

@@ -8,7 +8,7 @@
 //   TA (in) annual terms (station, kept year)
 //   TS, A (in) seasonal terms (station, kept year) and seasonal shape; TS = nullptr is the
 //          one-component form (corrigu): slots 1..13 only, slot 14 of XC is not touched
-#include "temperature_monthly/tm.h"
+#include "core/subnetworks/subnetworks.h"
 
 namespace homog {
 

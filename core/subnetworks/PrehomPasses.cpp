@@ -18,7 +18,10 @@
 //   mp (in) method parameters;  outlierSwitch (in) 1 = outlier filtering
 //   att (in) significance table
 // Slots 1..12 and one slot per component (13 annual, 14 seasonal) are carried.
-#include "temperature_monthly/tm.h"
+#include "core/correlations/correlations.h"
+#include "core/filters/filters.h"
+#include "core/references/references.h"
+#include "core/subnetworks/subnetworks.h"
 
 namespace homog {
 
@@ -67,6 +70,13 @@ void estimateWithout(const PrehomModel& model, int c, int NS, int K, const Int1&
 }
 
 }  // namespace
+
+void PrehomModel::resetFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q) const {
+  for (int s = 1; s <= NS; ++s)
+    for (int k = F1(s); k <= L1(s); ++k)
+      for (int m = 1; m <= 12; ++m)
+        if (Q(s, k, m) <= 8) Q(s, k, m) = 2;
+}
 
 PrehomSubnet::PrehomSubnet(int NS, int K, int components)
     : n(NS - 1),
@@ -126,11 +136,7 @@ void prehomPasses(const PrehomModel& model, int NS, int NY, int K, const Int1& K
     tkulcm3(NS, Q, F1, L1, oF1, oL1, XC, R2);
     relati2(NS, NY, F1, L1, oF1, oL1, IQ, XK, XC, NSEC, SF, SL, MEM, D, R2, mp.minPeriod, minR2, mp.threeRefR2,
             mp.fourRefR2);
-    // Filter marks of the earlier passes are cleared inside the station period; 9 stays.
-    for (int s = 1; s <= NS; ++s)
-      for (int k = F1(s); k <= L1(s); ++k)
-        for (int m = 1; m <= 12; ++m)
-          if (Q(s, k, m) <= 8) Q(s, k, m) = 2;
+    model.resetFlags(NS, F1, L1, Q);
     if (outlierSwitch == 1) outlif3(NS, K, NSEC, SF, SL, D, Q);
     model.shortTermFilter(NS, K, F1, L1, NSEC, SF, SL, D, Q, stCNT, stPOS, stSIZE, stSEC, outlierSwitch);
     setiq(NS, F1, L1, Q, IQ, mp.minPeriod);
