@@ -30,13 +30,11 @@ void corri3be(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4
         }
       }
       for (int j = prev + 1; j <= y - 1; ++j) {
-        int t = 0;
         for (int m = 1; m <= 12; ++m) {
           for (int d = 1; d <= ND(j, m); ++d) {
-            if (!(m == 2 && d == 29)) ++t;
             const float raw = DN(s, j, m, d);
             Du(s, j, m, d) = raw;
-            Dh(s, j, m, d) = raw < -98.0f ? raw : raw + T1(s, k, 1) + AD(t) * T2(s, k, 1);
+            Dh(s, j, m, d) = raw < -98.0f ? raw : raw + T1(s, k, 1) + AD(dayOfYear(m, d)) * T2(s, k, 1);
           }
         }
       }

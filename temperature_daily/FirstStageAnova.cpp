@@ -42,16 +42,11 @@ namespace homog {
 
 namespace {
 
-// Calls f(m, d, t) for the days of kept year y, t the day of the year that does not advance
-// on 29 February.
+// Calls f(m, d, t) for the days of kept year y, t the day of the year without 29 February.
 template <class F>
 void forDaysOfYear(const Int2& DCK, int y, F f) {
-  int t = 0;
   for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= DCK(y, m); ++d) {
-      if (!(m == 2 && d == 29)) ++t;
-      f(m, d, t);
-    }
+    for (int d = 1; d <= DCK(y, m); ++d) f(m, d, dayOfYear(m, d));
   }
 }
 

@@ -12,35 +12,12 @@
 
 namespace homog {
 
-// Method parameters of TALVEN3bd.
-struct DailyParams {
-  int minPeriod = 9;                // minimum period length
-  int shortestIH = 5;               // shortest inhomogeneity length
-  int longestShortTerm = 24;        // longest short-term anomaly
-  int datingWidth = 24;             // dating search width
-  int contextMargin = 9;            // break context margin
-  int seasonalMinSegment = 10;      // seasonal-fit minimum segment
-  int comparisonSpan = 2;
-  int boundaryHalfWidth = 12;       // boundary search half-width
-  float secondDivisor = 2.236068f;  // second-component divisor
-  float neighbourR = 0.4f;          // neighbour correlation threshold
-  float threeRefR2 = 0.25f;         // three-reference r2 threshold
-  float fourRefR2 = 0.16f;          // four-reference r2 threshold
-  float shortTermThreshold = 25.0f;
-  float effLengthExp = 0.8f;        // effective-length exponent
-  float seasonalReduction = 0.75f;  // seasonal reduction weight
-  float firstPassMult = 1.4f;       // first-pass multiplier
-  float detectPenalty = 1.0f;       // detection and pre-detection penalty factor
-  float preSigAnnual = 1.65f;       // pre-homogenization significance thresholds
-  float preSigSeasonal = 2.0f;
-  int simultaneityWindow = 2;
-  int secondaryHalfWidth = 30;      // secondary window half-width
-  float secondaryPenalty = 2.0f;
-  float secondaryStart1 = 2.0f;     // secondary start thresholds
-  float secondaryStart2 = 1.4f;
-  int outlierSwitch = 1;            // outlier filtering is always done
-  int dayDatingWidth = 44;          // day-dating search width
-  float significance = 0.566f;      // significance threshold
+// Method parameters of TALVEN3bd: those of TALVEN3a (MethodParams) but the boundary search
+// half-width 12, and the daily programs' own.
+struct DailyParams : MethodParams {
+  DailyParams() { boundaryHalfWidth = 12; }
+  int outlierSwitch = 1;    // outlier filtering is always done
+  int dayDatingWidth = 44;  // day-dating search width
 };
 
 // Run-wide arrays of TALVEN3bd, sized by NS and NY (kept-axis arrays use the network-year
@@ -170,6 +147,30 @@ void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
               Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK,
               const Real1& B, float SB);
 
+// The day loop of the middle-stage gap fillings (intpt3d3, intpt3d4): every day of kept
+// years F..L flagged above `limit` is estimated on the pre-homogenization scheme with day
+// counts (common days flagged at most `limit`; a neighbour's day usable when flagged 2, or
+// up to `limit` when `usable`) into DC and handed to store with its day of the year; year is
+// called after each year of F..L.
+void middleDayFill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
+                   Real4& DC, const Int4& FK, const Int2& DCK, int limit, bool usable,
+                   const std::function<void(int s, int k, int m, int d, int t, float e)>& store,
+                   const std::function<void(int s, int k)>& year);
+// Gap filling at the end of each pre-homogenization pass: days flagged above 2 in the section
+// spans F..L from the neighbours' corrected days DC; DA gets e - TA - DS(t) TS, DO (a copy of
+// DR) that value above flag 6, DR at flag 9; months of the span years from the days (MR, MC,
+// MO, MA), slots 13 and 14 of MC and MA recomputed.
+void intpt3d3(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
+              Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
+              const Int4& FK, const Int2& DCK, const Real2& TA, const Real2& TS, const Real1& DS, const Real1& B,
+              float SB);
+// Gap filling after the secondary detection: days flagged above 6 in the homogenized periods
+// from the neighbours' corrected days (flags up to 6 usable); DP gets e - TA - DS(t) TS of
+// the month, MP months of the homogenized years the means of DP.
+void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
+              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3& TS,
+              const Real1& DS);
+
 // ---- input and preparation ----
 
 // Reads the daily station files "<network><ss>d.txt": monthly means, kept years (K, KY, the
@@ -190,6 +191,21 @@ void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int
                Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
                const SeasonalTables& tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
                std::vector<std::string>& names, int baseYear);
+
+// ---- pre-homogenization ----
+
+// Applies the pre-homogenization terms to the months (corriga: XC = XW + terms, XK = XP +
+// terms) and to the days: DK = DW + TA + DS(t) TS in the station-period years, else DW.
+void corrigad(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK, Real3& XC,
+              const Real4& DW, Real4& DK, const Real2& TA, const Real2& TS, const Int2& DCK, const Real1& A,
+              const Real1& DS);
+// Daily pre-homogenization: the two passes of prehomPasses with the two-component model on
+// months and days (corrigad, the day flags, intpt3d3).
+void prehom3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+               Int3& IQ, Real3& Xr, Real3& Xc, Real3& Xp, Real3& Xref, Real4& Dr, Real4& Dp, Real4& Da, Int3& Q,
+               Int4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
+               Int3& MEM, const Int2& DCK, Int2& IDX, Real2& R2s, const SeasonalTables& tab, const Real1& DS,
+               const DailyParams& mp, const SignificanceTable& att);
 
 // ---- main detection pass ----
 

@@ -91,8 +91,7 @@ TEST(Homogfdb, MonthlyPassWithTheRestoredDays) {
   Real4 d = ds;
   Real3 x = obs;
   Int3 q({S, Y, Dim{1, 12}}, 2);
-  Int2 DCK({Y, Dim{1, 12}}, 30);
-  for (int y = 1; y <= kNy; ++y) DCK(y, 2) = (1951 + y) % 4 == 0 ? 29 : 28;
+  const Int2 DCK = makeDayCounts(kNy, 1951);  // every network year kept
   Real4 saved({S, Y, Dim{1, 12}, Dim{1, 31}});
   for (int s = 1; s <= kNs; ++s)
     for (int y = 1; y <= kNy; ++y)

@@ -18,29 +18,11 @@ constexpr int kNY = 40;
 constexpr int kFirstYear = 1951;  // kept year 2 is the leap year 1952
 constexpr float kSentinel = 77.0f;
 
-Int2 dayCounts(int ny, int baseYear) {
-  const int len[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  Int2 nd({Dim{1, ny}, Dim{1, 12}});
-  for (int y = 1; y <= ny; ++y) {
-    const int year = baseYear + y;
-    for (int m = 1; m <= 12; ++m) nd(y, m) = len[m];
-    if (year % 4 == 0 && year != 1800 && year != 1900) nd(y, 2) = 29;
-  }
-  return nd;
-}
-
-// Any shape does for the arithmetic; distinct values per day show which day is read.
-Real1 testDailyShape() {
-  Real1 ad({Dim{1, 365}});
-  for (int t = 1; t <= 365; ++t) ad(t) = 0.5f * std::sin(0.0172f * static_cast<float>(t - 105));
-  return ad;
-}
-
 // Every network year kept; homogenized periods PF..PL; one section per station over all years.
 struct Net {
   SeasonalTables tab = makeSeasonalTables();
-  Real1 AD = testDailyShape();
-  Int2 DCK = dayCounts(kNY, kFirstYear - 1);
+  Real1 AD = makeDailyShape(tab.A12);
+  Int2 DCK = makeDayCounts(kNY, kFirstYear - 1);
   int PF = 1, PL = kNY;
   const Dim S{1, kNS}, Y{1, kNY}, L{0, kBreakSlots}, B{1, kBreakSlots};
   Int1 F0{{S}, 1}, FP{{S}}, LP{{S}}, count{{S}, 0}, NSEC{{S}, 1};
@@ -228,8 +210,8 @@ TEST(Anova1e, EarlyYearsExtensionStopsAtTheStationPeriodStart) {
 TEST(Corri3be, KeptDroppedAndLateYears) {
   // 2 stations, 8 network years from 1951 (1952 and 1956 leap), kept years at 3, 4 and 7.
   const int NS = 2, NY = 8, K = 3;
-  const Int2 ND = dayCounts(NY, 1950);
-  const Real1 AD = testDailyShape();
+  const Int2 ND = makeDayCounts(NY, 1950);
+  const Real1 AD = makeDailyShape(makeSeasonalTables().A12);
   Int1 KY({Dim{0, NY}});
   KY(1) = 3;
   KY(2) = 4;
