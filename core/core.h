@@ -17,3 +17,4 @@
 #include "core/subnetworks/subnetworks.h"
 #include "core/anova/anova.h"
 #include "core/gapfill/gapfill.h"
+#include "core/results/results.h"

@@ -148,6 +148,106 @@ void intpt33pu(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int
                Real3& PC, Real3& Pn, const Real3& PCn, Real3& X, Real3& XP, const Int3& Q, Int3& Conf,
                const Int2& IDX, const Real2& R2s, const Real2& T);
 
+// ---- pre-homogenization ----
+
+// ANOVA of one series (slot of Xs) of a leave-one-out sub-network, members 1..n: the yearly
+// model of anova1ho on the clipped periods cF1..cL1 with the reduced lists cnt/yl; the early
+// extension reaches back to kept year 1.
+void anovapy(int n, int K, int PF, int PL, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& yl,
+             const Real3& Xs, int slot, Real2& term);
+// Applies the pre-homogenization terms as factors: PC = P x 2.71828^t (t of the month's series;
+// type null: the one term T1, corrip3u), XP slots 1..12 = f(PC) - C, on every kept year;
+// the dropped network years before a kept year take its term (a value of -0.1 or below
+// becomes -999.9); years after the last kept year are copied.
+void corrip3(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Real2& C, Real3& XP,
+             const Real3& P, Real3& PC, const Real3& Pn, Real3& PCn, const Real2& T1, const Real2* T2,
+             const Int1* type);
+void corrip3u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Real2& C, Real3& XP,
+              const Real3& P, Real3& PC, const Real3& Pn, Real3& PCn, const Real2& T);
+// Pre-homogenization in two leave-one-out passes (prehop3: season mode 2, series 1 and 2 with
+// the thresholds thr1, thr2; prehop3u: season mode 1): writes the section span oF1/oL1 of
+// the last pass, the pre-homogenized log values XP, refills P, Pn, X and writes the
+// confidence indicators Qn by the final ratio gap filling.
+void prehop3(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
+             const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real3& Pn, Real3& X,
+             Real3& XP, const Int3& Q, Int3& Qn, int margin, float divisor, int minLen, float neighbourR,
+             float r2three, float r2four, float mult, float penalty, float thr1, float thr2, const Int1& type,
+             const SignificanceTable& att);
+// Shared body of prehop3 (type given) and prehop3u (type null: one series, thr2 and divisor
+// unused).
+void prehomPrecip(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+                  const Int3& IQ, const Real2& C, Real3& P, Real3& Pn, Real3& X, Real3& XP, const Int3& Q, Int3& Qn,
+                  int margin, float divisor, int minLen, float neighbourR, float r2three, float r2four, float mult,
+                  float penalty, float thr1, float thr2, const Int1* type, const SignificanceTable& att);
+void prehop3u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
+              const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real3& Pn,
+              Real3& X, Real3& XP, const Int3& Q, Int3& Qn, int margin, int minLen, float neighbourR,
+              float r2three, float r2four, float mult, float penalty, float thr, const SignificanceTable& att);
+
+// ---- detection, thinning, network ANOVA ----
+
+// Network candidate list of season mode 2 and the set index lists (1..kMaxCandidates - 1).
+inline constexpr int kMaxCandidates = 4000;
+
+// One-series detection of station st over cf1..cl1 (the annual series, component 13): the
+// window search with mestremt at the minimum segment parameter 6 (shortest segment 3, at
+// most n/3 segments); size = squared shift.
+void maindetu(int st, const Int1& cf1, const Int1& cl1, int& count, Int2& yl, const Int1& nsec, const Int2& sf,
+              const Int2& sl, const Real4& d, Real2& size, Int2& sec, int margin, float penalty);
+// Splits the dated breaks (month positions pos, 0..count + 1) into the season sets: the set
+// of the month's type takes the position, the other set the nearest earlier month of its type.
+void separp(int NS, const Int1& cnt, const Int2& pos, Int2& pos1, Int2& pos2, const Int1& type);
+// Main detection: per station maindetu (mode 1) or maindetb (mode 2), dating by hopontu,
+// month-position lists of the sets; in mode 2 the network candidate list and both set index
+// lists (reaching kMaxCandidates entries is fatal).
+void homogfop(int NS, Int1& cnt, const Int1& cF1, const Int1& cL1, Int2& pos1, Int2& pos2, Int1& candSt,
+              Int1& candPos, Int1& idx1, Int1& idx2, int& ncand, const Int1& NSEC, const Int2& SF,
+              const Int2& SL, const Real4& D, Real2& size, Int2& sec, int mode, const Int1& type, int width,
+              int margin, float divisor, float penalty);
+// Network thinning of one season set and the conversion of its month positions into kept
+// year and month (see Noredup.cpp for how it differs from noredun).
+void noredup(int NS, const Int1& cF1, const Int1& cL1, int PF, int PL, const Int1& cntIn, Int1& cntOut, Int2& pos,
+             Int2& py, Int2& pm, const Real2& size, const Int2& secIn, Int2& secOut, int ncandIn, int& ncandOut,
+             Int1& idx, int w);
+// Network ANOVA of season set `set` (months of that type) on the log anomalies X (slots
+// 1..12): writes those months of the log correction TL (station, kept year, month) and the
+// break sizes.
+void anovap(int NS, int K, int PF, int PL, const Int1& cnt, const Int1& cF1, const Int1& cL1, const Int2& PY,
+            const Int2& PM, const Real3& X, const Int1& type, int set, Real3& TL, Real2& size);
+// Removes the insignificant breaks of a season set (kivesz's rule), compacting the sections
+// and the set index list along.
+void kiveszp(int NS, Int1& cnt, Int2& PY, Int2& PM, Int2& sec, int& ncand, Int1& idx, Int2& keep,
+             const Real2& val);
+// Significance cycles of season set `set`: anovap, the test of every break against the
+// threshold, kiveszp, until every break is significant; flat receives the sizes in station
+// and list order.
+void significanceCycles(int NS, int K, int PF, int PL, const Int1& cF1, const Int1& cL1, Int1& cnt, Int2& PY,
+                        Int2& PM, Int2& sec, const Real3& X, const Int1& type, int set, const Real2& SD,
+                        const SignificanceTable& att, float threshold, int& ncand, Int1& idx, Int2& keep,
+                        Real2& val, Real2& size, Real1& flat, Real3& TL);
+// Homogenized monthly sums on the network axis by the factors of the log correction.
+void corrigp3(int NS, int NY, int K, const Int1& KY, const Int1& type, const Real3& P, const Real3& Pn, Real3& Ph,
+              const Real3& TL);
+
+// ---- result files ----
+
+// Merged break list of season mode 2 from the candidate list and both surviving sets:
+// count (-1 without homogenized period), kept year and month, and the two sizes.
+void mergeSeasonSets(int NS, const Int1& cL1, const Int1& candSt, const Int1& candPos, int ncand, const Int1& idx1,
+                     int n1, const Int1& idx2, int n2, const Real1& flat1, const Real1& flat2, Int1& cnt, Int2& PY,
+                     Int2& PM, Real2& size1, Real2& size2);
+// Result files s, t, h, j, m and the list of breaks of talvep3 (finalbp3: two factors per
+// break; finalup3: one). Ph gets -999.9 outside the homogenized period where filled, Qn the
+// printed confidence indicators.
+void finalbp3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+              const Int1& F1n, const Int1& L1n, const Int1& cnt, const Int1& cF1, const Int1& cL1, const Int2& PY,
+              const Int2& PM, const Real2& size1, const Real2& size2, Real3& Ph, const Int3& Q, Int3& Qn,
+              const std::vector<std::string>& names);
+void finalup3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+              const Int1& F1n, const Int1& L1n, const Int1& cnt, const Int1& cF1, const Int1& cL1, const Int2& PY,
+              const Int2& PM, const Real2& size1, Real3& Ph, const Int3& Q, Int3& Qn,
+              const std::vector<std::string>& names);
+
 // ---- the run ----
 
 // Run-wide arrays of talvep3 (kept-axis arrays use the network-year extent as upper limit).
@@ -167,9 +267,40 @@ struct PrecipArrays {
   Int3 Qn;                    // network-axis flags, later the confidence indicators
   Real2 C;                    // station climatology (station, month)
   std::vector<std::string> names;  // station names, 40 characters, index 1..NS (0 unused)
+
+  Real3 XP;                   // pre-homogenized log values (slots as X)
+  Int1 hF1, hL1;              // homogenized period: the pre-homogenization's section span,
+                              //   then the coherent clipping of the main sections' span
+  Int1 sF1, sL1;              // section span of the main reference sections
+  Real2 R2;                   // correlation matrix of the main detection
+  Int1 NSEC;                  // main reference sections
+  Int2 SF, SL;
+  Int3 MEM;
+  Real4 D;                    // difference series of the main detection
+  Real2 SD13, SD14;           // section standard deviations of components 13 and 14
+  int PF = 0, PL = 0, G = 0;  // coherent period and coherence gap flag
+
+  Int1 CNT;                   // detection count; in season mode 2 the merged count
+  Real2 SIZE;                 // detection sizes
+  Int2 SEC;                   // detection sections
+  Int2 POS1, POS2;            // month positions of sets 1 and 2 (station, 0..120)
+  Int1 candSt, candPos;       // network candidate list (1..3999)
+  int ncand = 0;
+  Int1 idx1, idx2;            // set index lists
+  int ncand1 = 0, ncand2 = 0;
+  Int1 CNT1, CNT2;            // season set lists: count, kept year and month, section, size
+  Int2 PY1, PM1, PY2, PM2;
+  Int2 SEC1, SEC2;
+  Real2 S1, S2;
+  Int2 KEEP;                  // keep flags and significance values of the cycles
+  Real2 VAL;
+  Real1 flat1, flat2;         // flat size lists of the sets
+  Real3 TL;                   // log correction (station, kept year, month)
+  Real3 Ph;                   // homogenized monthly sums, network axis
+  Int2 PYm, PMm;              // merged break list of season mode 2
 };
 
-// The stages of a talvep3 run on the run arrays (the preparation so far).
+// The stages of a talvep3 run on the run arrays, from the preparation to the result files.
 void runTalvep3(const RunSettings& rs, const SignificanceTable& att, const PrecipParams& mp, const Int1& type,
                 int mode, PrecipArrays& a);
 // talvep3 from the dialogue on; returns the exit status.

@@ -31,10 +31,6 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
                const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
                Int3& Qn, const Real2& C, const std::vector<std::string>& names) {
   const Format nameRec("(A40)");
-  const Format seriesRec("(I4,2X,12F7.1)");
-  const Format codeRec("(13I4)");
-  const Format headerWith("(I3,2(I6,A1,I4),I4,I3,2X,A40)");
-  const Format headerWithout("(I3,2(I6,A1,I4),I4,2X,A40)");
   const Format breakRec("(I3,I6,I3,2F7.2)");
   const Format outlierRec("(I3,I6,2I3)");
   const int base = rs.baseYear;
@@ -101,10 +97,7 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
       brk->setError(onError);
       const int a1 = L1(s) == 0 ? 0 : base + F1n(s), a2 = L1(s) == 0 ? 0 : base + L1n(s);
       const int b1 = P1 == 0 ? 0 : base + P1, b2 = P2 == 0 ? 0 : base + P2;
-      std::vector<FmtItem> h{s, a1, std::string_view("-"), a2, b1, std::string_view("-"), b2, CNT(s)};
-      if (rs.outlierFiltering == 1) h.emplace_back(static_cast<int>(outliers.size()));
-      h.emplace_back(name);
-      brk->put((rs.outlierFiltering == 1 ? headerWith : headerWithout).write(h));
+      brk->put(breakListHeader(rs, s, a1, a2, b1, b2, CNT(s), static_cast<int>(outliers.size()), name));
       for (int j = 1; j <= CNT(s); ++j) {
         brk->put(breakRec.write({j, base + KY(PY(s, j)), PM(s, j), R1(s, j), R2b(s, j)}));
       }
@@ -115,24 +108,7 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
       brk->put(Record().str());
     }
 
-    const char letters[5] = {0, 's', 't', 'h', 'j'};
-    for (int item = 1; item <= 4; ++item) {
-      if (rs.item[item] != 1) continue;
-      OutFile f(stationFileName(rs.network, s, std::string(1, letters[item]) + ".txt"), onError);
-      f.put(nameRec.write({name}));
-      for (int y = 1; y <= NY; ++y) {
-        std::vector<FmtItem> r{base + y};
-        for (int m = 1; m <= 12; ++m) {
-          if (item == 4) {
-            r.emplace_back(Qn(s, y, m));
-          } else {
-            r.emplace_back(item == 1 ? sSeries(y, m) : item == 2 ? Xh(s, y, m) : hSeries(y, m));
-          }
-        }
-        f.put((item == 4 ? codeRec : seriesRec).write(r));
-      }
-      f.close();
-    }
+    writeSeriesFiles(rs, s, name, NY, sSeries, Xh, hSeries, Qn, onError);
 
     if (rs.oneColumn == 1) {
       const Format oneRec("(I4,I3,F7.1)");

@@ -41,9 +41,6 @@ void prehom3t(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
 // Raw ('b') or homogenized ('f') anomaly series files of every station.
 void anomfile(char letter, const RunSettings& rs, const Int1& KY, const Int1& cF1, const Int1& cL1,
               const std::vector<std::string>& names, const Real3& X, const Int3& Qn);
-// Spatial-correlation file, network name + "r1.dat".
-void corrfile(const RunSettings& rs, const Int1& F1n, const Int1& L1n, const std::vector<std::string>& names,
-              const Real2& R2);
 // Result files s, t, h, j, m and the list of breaks; Xh becomes absolute values, Qn the
 // printed confidence indicators.
 void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,

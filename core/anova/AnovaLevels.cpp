@@ -12,6 +12,7 @@
 //   the count of the block's observations and the count restarts;
 // - segment rows: (C + g, C + g) = number of units of g, right-hand side C + g the sum of
 //   its observations in unit order, (C + g, b) raised by 1 for each of its units.
+// Units not marked observed take no part in either (they only close blocks).
 // The equations fix the unknowns up to one constant (added to every effect, subtracted from
 // every level); linsys returns one solution and the relative levels remove the constant.
 // The matrix is sized by the call's own number of unknowns, C + S.
@@ -31,6 +32,7 @@ void AnovaDesign::reset(int nstations, int nunits) {
   first = Int1({Dim{1, nstations}}, 1);
   last = Int1({Dim{1, nstations}}, 0);
   seg = Int2({Dim{1, nstations}, Dim{1, nunits}});
+  observed = Int1({Dim{1, nunits}}, 1);
   segments.clear();
 }
 
@@ -52,7 +54,13 @@ void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
   // blocks (the last unit is a boundary whenever a station's period ends with the period).
   Int1 block({Dim{0, U}});
   for (int u = 1; u <= U; ++u) block(u) = block(u - 1) + (d.boundary(u - 1) != 0 ? 1 : 0);
-  const int C = U >= 1 ? block(U) : 0;
+  int C = U >= 1 ? block(U) : 0;
+  // Units after the last boundary that carry no observation form no block.
+  if (C >= 1) {
+    bool any = false;
+    for (int u = U; u >= 1 && block(u) == C; --u) any = any || d.observed(u) != 0;
+    if (!any) --C;
+  }
   const int n = C + S;
   level = Real1({Dim{1, S}});
   if (n == 0) return;
@@ -70,13 +78,13 @@ void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
   int count = 0;
   for (int u = 1; u <= U; ++u) {
     const int b = block(u);
-    for (int s = 1; s <= d.ns; ++s) {
+    for (int s = 1; s <= d.ns && d.observed(u) != 0; ++s) {
       if (u < d.first(s) || u > d.last(s)) continue;
       ++count;
       a(b, C + d.seg(s, u)) += 1.0f;
       r(b) += obs(s, u);
     }
-    if (d.boundary(u) != 0 || u == U) {
+    if ((d.boundary(u) != 0 || u == U) && b <= C) {
       a(b, b) = static_cast<float>(count);
       count = 0;
     }
@@ -85,12 +93,15 @@ void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
   // Segment equations.
   for (int g = 1; g <= S; ++g) {
     const AnovaSegment& sg = d.segments[static_cast<std::size_t>(g - 1)];
-    a(C + g, C + g) = static_cast<float>(sg.last - sg.first + 1);
+    int units = 0;
     r(C + g) = 0.0f;
     for (int u = sg.first; u <= sg.last; ++u) {
+      if (d.observed(u) == 0) continue;
+      ++units;
       a(C + g, block(u)) += 1.0f;
       r(C + g) += obs(sg.station, u);
     }
+    a(C + g, C + g) = static_cast<float>(units);
   }
 
   linsys(sol.data(), A.data(), rhs.data(), n);

@@ -6,6 +6,8 @@
 //   cF1, cL1  in      homogenized period of the station
 //   fromYear  in      earliest kept year that receives the extension (1, or the start of
 //                     the station period)
+//   type, set in      optional month-type table (1..12) and set number: only the months of
+//                     type set are read and written (all months without a table)
 //   returns   true when the term was extended
 // Q = term of January of cF1; nothing is done when |Q| < 0.1. R = the mean of the 360 terms
 // of kept years cF1..cF1 + 29 (summed years outer, months inner) when cL1 - cF1 > 28, else
@@ -19,16 +21,25 @@
 
 namespace homog {
 
-bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear) {
-  const float Q = term(s, cF1, 1);
+bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear, const Int1* type, int set) {
+  auto inSet = [&](int m) { return type == nullptr || (*type)(m) == set; };
+  int firstMonth = 0, nMonths = 0;
+  for (int m = 12; m >= 1; --m) {
+    if (!inSet(m)) continue;
+    firstMonth = m;
+    ++nMonths;
+  }
+  if (nMonths == 0) return false;
+  const float Q = term(s, cF1, firstMonth);
   if (std::fabs(Q) < 0.1f) return false;
   float R = 0.0f;
   if (cL1 - cF1 > 28) {
     float sum = 0.0f;
     for (int y = cF1; y <= cF1 + 29; ++y) {
-      for (int m = 1; m <= 12; ++m) sum += term(s, y, m);
+      for (int m = 1; m <= 12; ++m)
+        if (inSet(m)) sum += term(s, y, m);
     }
-    R = sum / 360.0f;
+    R = sum / static_cast<float>(30 * nMonths);
     if ((R >= 0.0f) != (Q >= 0.0f)) R = 0.0f;
   }
   const float V = R == 0.0f ? 0.0f : std::copysign(std::fmin(std::fabs(Q), std::fabs(R)), R);
@@ -38,10 +49,12 @@ bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear) {
     blend[i] = std::fabs(Q) <= std::fabs(V) ? Q : Q * fi / 36.0f + V * (1.0f - fi / 36.0f);
   }
   for (int y = fromYear; y <= cF1 - 4; ++y) {
-    for (int m = 1; m <= 12; ++m) term(s, y, m) = V;
+    for (int m = 1; m <= 12; ++m)
+      if (inSet(m)) term(s, y, m) = V;
   }
   for (int y = (fromYear > cF1 - 3 ? fromYear : cF1 - 3); y <= cF1 - 1; ++y) {
-    for (int m = 1; m <= 12; ++m) term(s, y, m) = blend[12 * (y - cF1 + 3) + m];
+    for (int m = 1; m <= 12; ++m)
+      if (inSet(m)) term(s, y, m) = blend[12 * (y - cF1 + 3) + m];
   }
   return true;
 }

@@ -29,9 +29,14 @@ struct AnovaDesign {
   Int1 boundary;     // 0..U: 1 at a unit that closes a block
   Int1 first, last;  // per station 1..ns: the units in which it is observed (last < first: none)
   Int2 seg;          // (station, unit): number of the segment holding the unit, 0 outside
+  Int1 observed;     // 1..U: 1 at a unit whose observations enter the equations (all by
+                     // default); a model of some calendar months only clears the others, which
+                     // still close their blocks. A last block without observed units has no
+                     // effect.
   std::vector<AnovaSegment> segments;  // segment g at index g - 1, stations in order
 
-  // Empty design of ns stations on units 1..U (only unit 0 marked, no station observed).
+  // Empty design of ns stations on units 1..U (only unit 0 marked, no station observed,
+  // every unit observed).
   void reset(int nstations, int nunits);
   // Appends segment g of station s over units first..last (all of them mapped to g) and
   // marks first - 1 and last as boundaries; returns g.
@@ -89,7 +94,11 @@ void centredSeasonalIndex(int NS, const Int1& cF1, const Int1& cL1, const Real3&
 // magnitude (returns false); otherwise the value V (the 30-year mean of the term when the
 // period spans at least 30 kept years and has the sign of Q, bounded by |Q|; else 0) before
 // cF1 - 3 and a 36-month blend from V to Q in the three years before cF1 (returns true).
-bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear);
+// With a month-type table, only the months m of type(m) == set are read and written (Q the
+// first of them in cF1, the 30-year mean over them): a season set of the precipitation
+// programs.
+bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear, const Int1* type = nullptr,
+                         int set = 0);
 
 // Yearly model of the pre-homogenization on one slot of X (13 the annual component, 14 the
 // seasonal component, or a calendar month): adjustment adj(s, y) of every station and kept

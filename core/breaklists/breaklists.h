@@ -3,6 +3,7 @@
 // arrays follow the index conventions of core/rundata/Array.h (first index the station).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,14 @@ void noreduy(int ns, const Int1& cF1, const Int1& cL1, int PF, int PL, Int1& cnt
              const SignificanceTable& att, bool everyStation = true);
 
 // Removes the breaks judged insignificant (keep flag 0): of a run of consecutive insignificant
-// breaks only the least significant goes. Keep flag count + 1 must hold 1.
+// breaks only the least significant goes. Keep flag count + 1 must hold 1. Common body of
+// every such removal: the year, month and keep lists move down here (entries up to count + 1),
+// moveDown(s, i) moves the caller's other per-break lists from entry i + 1 to i, and
+// removed(s, j), when given, is told of each removal before the lists move (j: the break's
+// place in the station's list at that moment, earlier stations already compacted).
+void removeInsignificantBreaks(int ns, Int1& cnt, Int2& py, Int2& pm, Int2& keep, const Real2& val,
+                               const std::function<void(int s, int i)>& moveDown,
+                               const std::function<void(int s, int j)>& removed = nullptr);
 void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Real2& size1, Real2& size2, Int2& keep,
             const Real2& val);
 // The same with a break day list (station, 0..120) compacted along with the years and months.

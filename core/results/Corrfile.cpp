@@ -4,18 +4,19 @@
 // correlation of the month-to-month increments, sqrt(R2(i, j)), "(I2,F7.3,2X,A40)".
 //   rs (in) network name, NS, base year;  F1n, L1n (in) station periods (network years)
 //   names (in) station names;  R2 (in) correlation matrix
-// A write error stops the run with " Error when an auxiliary file is read".
+//   onError (in) the stop record of a write error (the temperature programs: " Error when an
+//   auxiliary file is read"; the precipitation programs: " Error when attab.dat is read")
 #include <cmath>
 
-#include "temperature_monthly/tm.h"
+#include "core/results/results.h"
 
 namespace homog {
 
 void corrfile(const RunSettings& rs, const Int1& F1n, const Int1& L1n, const std::vector<std::string>& names,
-              const Real2& R2) {
+              const Real2& R2, const Record& onError) {
   const Format header("(I2,I5,A1,I4,2X,A40)");
   const Format line("(I2,F7.3,2X,A40)");
-  OutFile f(rs.network + "r1.dat", Record() << " Error when an auxiliary file is read");
+  OutFile f(rs.network + "r1.dat", onError);
   for (int i = 1; i <= rs.ns; ++i) {
     f.put(Record().str());
     int first = rs.baseYear + F1n(i), last = rs.baseYear + L1n(i);
