@@ -235,6 +235,29 @@ TEST(PrehomAnova, MonthlyEarlyYearsExtension) {
   }
 }
 
+// With a month-type table only the set's months are read and written: Q is the set's first
+// month of cF1, the mean runs over the set's months (the others hold 5 and would raise it).
+TEST(PrehomAnova, EarlyYearsExtensionOfASeasonSet) {
+  Int1 type({Dim{1, 12}}, 1);
+  for (int m : {1, 2, 3, 11, 12}) type(m) = 2;  // November to March
+  for (int set : {1, 2}) {
+    Real3 t({Dim{1, 1}, Dim{1, 60}, Dim{1, 12}}, 5.0f);
+    for (int y = 1; y <= 60; ++y)
+      for (int m = 1; m <= 12; ++m)
+        if (type(m) == set) t(1, y, m) = y < 10 ? 0.0f : (y < 20 ? 0.3f : 0.0f);
+    EXPECT_TRUE(earlyYearsExtension(t, 1, 10, 49, 1, &type, set)) << set;
+    for (int m = 1; m <= 12; ++m) {
+      if (type(m) != set) {
+        for (int y = 1; y <= 60; ++y) EXPECT_EQ(t(1, y, m), 5.0f);
+        continue;
+      }
+      EXPECT_NEAR(t(1, 6, m), 0.1f, 1e-6f) << set << " " << m;  // V = the 30-year mean 0.1
+      const int i = 12 * 2 + m;                                  // kept year 9
+      EXPECT_NEAR(t(1, 9, m), 0.3f * i / 36.0f + 0.1f * (1.0f - i / 36.0f), 1e-6f) << set << " " << m;
+    }
+  }
+}
+
 // One time effect per block gives the levels of the model with one effect per month, and
 // breaks of two stations in the same month share one block end.
 TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {

@@ -1,0 +1,216 @@
+// Season-set ANOVA of the precipitation programs, the significance cycles, the factor
+// corrections of the final and the pre-homogenization stages, and the sub-network ANOVA.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "precipitation/pr.h"
+#include "support/support.h"
+#include "support/synthprecip.h"
+
+namespace homog {
+namespace {
+
+// Log anomalies of a 60-year synthetic network (November to March snowy) with a break of
+// the snowy months of station 3 after December of year 30, and the set lists of one break
+// there (set 2) or of none.
+struct SetAnova {
+  SetAnova() {
+    int mode = 0;
+    type = test::synthMonthTypes(11, 3, mode);
+    test::SynthPrecipSpec spec;
+    spec.ns = 8;
+    spec.ny = 60;
+    spec.seed = 17;
+    spec.dryRate = 0.0;
+    spec.firstSnowy = 11;
+    spec.lastSnowy = 3;
+    spec.breaks = {{3, 30, 12, 1.4f, true}};
+    net = test::makeSynthPrecipNetwork(spec);
+    X = test::synthPrecipLogValues(net, false, &type);
+    const Dim S{1, 8};
+    cF1 = Int1({S}, 1);
+    cL1 = Int1({S}, 60);
+    cnt = Int1({S});
+    PY = Int2({S, Dim{0, kBreakSlots}});
+    PM = PY;
+    sec = Int2({S, Dim{1, kBreakSlots}}, 1);
+    size = Real2({S, Dim{1, kBreakSlots}}, 9.0f);
+    TL = Real3({S, Dim{1, 60}, Dim{1, 12}}, 7.0f);
+  }
+  // Lists of set `set`: no breaks but at station 3 in set 2 (after December of year 30).
+  void lists(int set) {
+    for (int s = 1; s <= 8; ++s) {
+      cnt(s) = 0;
+      PY(s, 0) = 0;
+      PM(s, 0) = 12;
+      PY(s, 1) = 60;
+      PM(s, 1) = set == 1 ? 10 : 12;
+    }
+    if (set == 2) {
+      cnt(3) = 1;
+      PY(3, 1) = 30;
+      PM(3, 1) = 12;
+      PY(3, 2) = 60;
+      PM(3, 2) = 12;
+    }
+  }
+  test::SynthPrecipNetwork net;
+  Int1 type;
+  Real3 X;
+  Int1 cF1, cL1, cnt;
+  Int2 PY, PM, sec;
+  Real2 size;
+  Real3 TL;
+};
+
+TEST(Anovap, SizesTheBreakOfItsSetAndWritesOnlyItsMonths) {
+  SetAnova a;
+  a.lists(2);
+  anovap(8, 60, 1, 60, a.cnt, a.cF1, a.cL1, a.PY, a.PM, a.X, a.type, 2, a.TL, a.size);
+  EXPECT_NEAR(a.size(3, 1), std::log(1.4f), 0.08f);
+  for (int m = 1; m <= 12; ++m) {
+    for (int y : {1, 30, 31, 60}) {
+      if (a.type(m) == 1) {
+        EXPECT_EQ(a.TL(3, y, m), 7.0f) << y << " " << m;  // months of the other set untouched
+      } else {
+        // Before the break the correction brings the level up to the last segment's.
+        EXPECT_FLOAT_EQ(a.TL(3, y, m), y <= 30 ? a.size(3, 1) : 0.0f) << y << " " << m;
+      }
+    }
+  }
+  // Set 1 holds no break: every station has one segment and corrections 0.
+  a.lists(1);
+  anovap(8, 60, 1, 60, a.cnt, a.cF1, a.cL1, a.PY, a.PM, a.X, a.type, 1, a.TL, a.size);
+  for (int s = 1; s <= 8; ++s)
+    for (int m = 4; m <= 10; ++m) EXPECT_EQ(a.TL(s, 20, m), 0.0f);
+}
+
+TEST(Anovap, CoherentPeriodOfNineYearsFitsNothing) {
+  SetAnova a;
+  a.lists(2);
+  anovap(8, 60, 20, 28, a.cnt, a.cF1, a.cL1, a.PY, a.PM, a.X, a.type, 2, a.TL, a.size);
+  EXPECT_EQ(a.TL(3, 5, 1), 0.0f);
+  EXPECT_EQ(a.TL(3, 5, 6), 7.0f);
+  EXPECT_EQ(a.size(3, 1), 9.0f);
+}
+
+TEST(SignificanceCycles, ThresholdIsStrictAndSegmentsRunBetweenEntries) {
+  SetAnova a;
+  a.lists(2);
+  // Station 3's break at kept year 30, December between entries at (25, 12) and (39, 12):
+  // A = 5, B = 9; a homogenized period 26..39.
+  a.cF1(3) = 26;
+  a.cL1(3) = 39;
+  a.PY(3, 0) = 25;
+  a.PY(3, 2) = 39;
+  Real2 SD({Dim{1, 8}, Dim{1, kMaxSections}}, 0.1f);
+  const SignificanceTable att = test::exampleAttab();
+  Int1 idx({Dim{1, kMaxCandidates}});
+  idx(1) = 7;
+  Int2 keep({Dim{1, 8}, Dim{1, kBreakSlots}});
+  Real2 val({Dim{1, 8}, Dim{1, kBreakSlots}});
+  Real1 flat({Dim{1, kMaxCandidates}});
+  auto cycles = [&](float threshold) {
+    SetAnova b = a;
+    int ncand = 1;
+    significanceCycles(8, 60, 1, 60, b.cF1, b.cL1, b.cnt, b.PY, b.PM, b.sec, b.X, b.type, 2, SD, att, threshold, ncand,
+                       idx, keep, val, b.size, flat, b.TL);
+    return b.cnt(3);
+  };
+  ASSERT_EQ(cycles(0.566f), 1);
+  float expected = 0.0f;
+  tproba(5.0f, 9.0f, std::fabs(flat(1)), 0.1f, att, expected);
+  const float v = val(3, 1);
+  EXPECT_EQ(v, expected);
+  EXPECT_EQ(keep(3, 2), 1);  // the list end closes a run
+  EXPECT_EQ(cycles(v), 1);   // a value equal to the threshold is significant
+  EXPECT_EQ(cycles(std::nextafter(v, 100.0f)), 0);
+}
+
+// Kept years 1, 2, 4 of network years 1..5 (year 3 dropped, year 5 after the last kept year).
+struct Axis {
+  Axis() : KY({Dim{0, 5}}), type({Dim{1, 12}}, 1) {
+    KY(1) = 1;
+    KY(2) = 2;
+    KY(3) = 4;
+    for (int m : {1, 2, 3, 11, 12}) type(m) = 2;
+  }
+  Int1 KY, type;
+};
+
+TEST(Corrigp3, DroppedYearsTakeTheNextKeptYearsFirstMonthOfTheType) {
+  Axis ax;
+  const Dim S{1, 1}, Y{1, 5}, M{1, 12};
+  Real3 P({S, Y, M}, 10.0f), Pn({S, Y, M}, 20.0f), Ph({S, Y, M}), TL({S, Y, M});
+  for (int k = 1; k <= 3; ++k)
+    for (int m = 1; m <= 12; ++m) TL(1, k, m) = 0.01f * static_cast<float>(10 * k + m);
+  Pn(1, 3, 7) = -999.9f;
+  corrigp3(1, 5, 3, ax.KY, ax.type, P, Pn, Ph, TL);
+  EXPECT_FLOAT_EQ(Ph(1, 2, 6), 10.0f * precipFactor(TL(1, 2, 6)));
+  EXPECT_FLOAT_EQ(Ph(1, 4, 6), 10.0f * precipFactor(TL(1, 3, 6)));
+  EXPECT_FLOAT_EQ(Ph(1, 3, 3), 20.0f * precipFactor(TL(1, 3, 1)));   // March: January's factor
+  EXPECT_FLOAT_EQ(Ph(1, 3, 6), 20.0f * precipFactor(TL(1, 3, 4)));   // June: April's factor
+  EXPECT_FLOAT_EQ(Ph(1, 3, 12), 20.0f * precipFactor(TL(1, 3, 1)));
+  EXPECT_LT(Ph(1, 3, 7), 0.0f);                                       // a missing value stays negative
+  EXPECT_EQ(Ph(1, 5, 6), 20.0f);                                      // after the last kept year
+}
+
+TEST(Corrip3, TermsOfTheMonthsTypeAndDroppedYears) {
+  Axis ax;
+  const Dim S{1, 1}, Y{1, 5}, M{1, 12};
+  Real3 P({S, Y, M}, 40.0f), PC({S, Y, M}), Pn({S, Y, M}, 50.0f), PCn({S, Y, M}), XP({S, Y, Dim{1, 14}});
+  Real2 C({S, M}, 1.0f), T1({S, Y}), T2({S, Y});
+  for (int k = 1; k <= 3; ++k) {
+    T1(1, k) = 0.1f * static_cast<float>(k);
+    T2(1, k) = -0.1f * static_cast<float>(k);
+  }
+  Pn(1, 3, 6) = -0.1f;
+  Int1 F1({S}, 1), L1({S}, 3);
+  corrip3(1, 5, 3, ax.KY, F1, L1, C, XP, P, PC, Pn, PCn, T1, &T2, &ax.type);
+  EXPECT_FLOAT_EQ(PC(1, 2, 6), 40.0f * precipFactor(0.2f));
+  EXPECT_FLOAT_EQ(PC(1, 2, 1), 40.0f * precipFactor(-0.2f));
+  EXPECT_FLOAT_EQ(XP(1, 2, 1), precipTransform(PC(1, 2, 1)) - 1.0f);
+  EXPECT_FLOAT_EQ(PCn(1, 4, 6), PC(1, 3, 6));
+  EXPECT_FLOAT_EQ(PCn(1, 3, 7), 50.0f * precipFactor(0.3f));  // the next kept year's term
+  EXPECT_FLOAT_EQ(PCn(1, 3, 2), 50.0f * precipFactor(-0.3f));
+  EXPECT_EQ(PCn(1, 3, 6), -999.9f);                           // -0.1 or below in a dropped year
+  EXPECT_EQ(PCn(1, 5, 6), 50.0f);
+  corrip3u(1, 5, 3, ax.KY, F1, L1, C, XP, P, PC, Pn, PCn, T1);
+  EXPECT_FLOAT_EQ(PC(1, 2, 1), 40.0f * precipFactor(0.2f));
+}
+
+TEST(Anovapy, EarlyExtensionToKeptYearOneNeedsThirtyYears) {
+  // Member 1 starts at kept year 5 with a step of 0.5 after year 12; members 2 to 4 cover
+  // kept years 1..50 without breaks.
+  for (int span : {28, 29}) {
+    const int n = 4, K = 50;
+    const Dim R{1, n};
+    Int1 cF1({R}, 1), cL1({R}, K), cnt({R}, 0);
+    Int2 yl({R, Dim{0, kYearListSlots}});
+    Real3 Xs({R, Dim{1, K}, Dim{13, 14}});
+    test::SynthNormal rnd(3);
+    for (int y = 1; y <= K; ++y) {
+      const float common = 0.3f * static_cast<float>(rnd());
+      for (int e = 1; e <= n; ++e) Xs(e, y, 13) = common + 0.02f * static_cast<float>(rnd()) + (e == 1 && y > 12 ? 0.5f : 0.0f);
+    }
+    cF1(1) = 5;
+    cL1(1) = 5 + span;
+    cnt(1) = 1;
+    for (int e = 1; e <= n; ++e) {
+      yl(e, 0) = cF1(e) - 1;
+      yl(e, cnt(e) + 1) = cL1(e);
+    }
+    yl(1, 1) = 12;
+    Real2 term({R, Dim{1, K}});
+    anovapy(n, K, 1, K, cF1, cL1, cnt, yl, Xs, 13, term);
+    EXPECT_NEAR(term(1, 5), 0.5f, 0.05f);
+    float mean = 0.0f;
+    for (int y = 5; y <= 34; ++y) mean += term(1, y);
+    mean /= 30.0f;
+    for (int y = 1; y <= 4; ++y) EXPECT_FLOAT_EQ(term(1, y), span == 29 ? mean : 0.0f) << span << " " << y;
+  }
+}
+
+}  // namespace
+}  // namespace homog
