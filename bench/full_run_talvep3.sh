@@ -7,13 +7,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 command -v /usr/bin/time >/dev/null || { echo "GNU time (package 'time') is needed" >&2; exit 1; }
 cmake --workflow --preset release >/dev/null
-cmake --build --preset release --target make_precip_network >/dev/null
+cmake --build --preset release --target make_network >/dev/null
 for mode in 2 1; do
   work="$root/out/fullsize-talvep3-mode$mode"
   rm -rf "$work"
   mkdir -p "$work"
   cd "$work"
-  "$root/build/release/make_precip_network" FULLP 99 200 1801 7
+  "$root/build/release/make_network" precipitation FULLP 99 200 1801 7
   cp "$root/examples/attab.dat" .
   if [ "$mode" = 2 ]; then snow='11\n3\n'; else snow='0\n'; fi
   printf "FULLP\n99\n1801\n200\n${snow}Y\nY\nY\n" > dialog.txt

@@ -1,44 +1,91 @@
-// make_network: writes a synthetic monthly temperature network into the current directory:
-// the station files NAMEss.txt, and in the folder "truth" the true homogeneous series
-// NAMEsstrue.txt in the same layout and "inserted.txt" listing the inserted breaks and
-// outliers.
-//   make_network                      the example network EXMPL (10 stations, 1921-2000)
-//   make_network NAME NS NY FIRST SEED a network of NS stations and NY years with random
-//                                     breaks, outliers and gaps (for benchmarks)
+// make_network: writes a synthetic monthly network into the current directory: the station
+// files NAMEss.txt, and in the folder "truth" the true homogeneous series NAMEsstrue.txt in
+// the same layout and "inserted.txt" listing the inserted breaks and outliers.
+//   make_network                      the example temperature network EXMPL (10 stations,
+//                                     1921-2000)
+//   make_network NAME NS NY FIRST SEED a temperature network of NS stations and NY years with
+//                                     random breaks, outliers and gaps (for benchmarks)
+//   make_network precipitation [NAME NS NY FIRST SEED]
+//                                     the same for precipitation, with the snowy season
+//                                     November to March and multiplicative breaks (some of
+//                                     the snowy months only): the example network PRECP
+//                                     (10 stations, 1921-2000) or a random one
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "support/synth.h"
 
 using homog::test::SynthBreak;
 using homog::test::SynthOutlier;
+using homog::test::SynthPrecipBreak;
+using homog::test::SynthPrecipOutlier;
+using homog::test::SynthPrecipSpec;
 using homog::test::SynthSpec;
 
-int main(int argc, char** argv) {
-  std::string name = "EXMPL";
-  SynthSpec setup;
-  if (argc == 6) {
-    name = argv[1];
-    setup.ns = std::atoi(argv[2]);
-    setup.ny = std::atoi(argv[3]);
-    setup.firstYear = std::atoi(argv[4]);
-    setup.seed = static_cast<unsigned>(std::atoi(argv[5]));
-    std::mt19937 gen(setup.seed + 1);
-    auto pick = [&](int lo, int hi) { return lo + static_cast<int>(gen() % static_cast<unsigned>(hi - lo + 1)); };
-    for (int s = 1; s <= setup.ns; ++s) {
+namespace {
+
+// A network of the generator: the settings, how its files are written, the list of what
+// was inserted.
+template <class Spec>
+struct Setup {
+  std::string name;
+  Spec spec;
+  std::ostringstream inserted;
+};
+
+// Size, first year and seed of a random network from NAME NS NY FIRST SEED; a random pick
+// in lo..hi drawn from the seed.
+template <class Spec>
+bool fromArguments(int argc, char** argv, Setup<Spec>& s) {
+  if (argc != 5) return false;
+  s.name = argv[0];
+  s.spec.ns = std::atoi(argv[1]);
+  s.spec.ny = std::atoi(argv[2]);
+  s.spec.firstYear = std::atoi(argv[3]);
+  s.spec.seed = static_cast<unsigned>(std::atoi(argv[4]));
+  return true;
+}
+struct Pick {
+  explicit Pick(unsigned seed) : gen(seed + 1) {}
+  int operator()(int lo, int hi) { return lo + static_cast<int>(gen() % static_cast<unsigned>(hi - lo + 1)); }
+  std::mt19937 gen;
+};
+
+// Writes the station files, then in "truth" the true series and the list.
+template <class Net, class Writer>
+int writeNetwork(const std::string& name, const Net& net, const std::string& inserted, const std::string& trueTag,
+                 Writer write) {
+  write(net, name, ".txt");
+  std::filesystem::create_directories("truth");
+  std::filesystem::current_path("truth");
+  auto truth = net;
+  truth.observed = net.truth;
+  for (int s = 1; s <= net.setup.ns; ++s) truth.names[static_cast<std::size_t>(s)] += trueTag;
+  write(truth, name, "true.txt");
+  std::ofstream("inserted.txt") << inserted;
+  return 0;
+}
+
+int temperature(int argc, char** argv) {
+  Setup<SynthSpec> s{"EXMPL", {}, {}};
+  SynthSpec& setup = s.spec;
+  if (fromArguments(argc, argv, s)) {
+    Pick pick(setup.seed);
+    for (int st = 1; st <= setup.ns; ++st) {
       const int nb = pick(0, 3);
       for (int b = 0; b < nb; ++b) {
-        setup.breaks.push_back({s, pick(5, setup.ny - 5), pick(1, 12), 0.1f * static_cast<float>(pick(-12, 12)),
+        setup.breaks.push_back({st, pick(5, setup.ny - 5), pick(1, 12), 0.1f * static_cast<float>(pick(-12, 12)),
                                0.1f * static_cast<float>(pick(-8, 8))});
       }
-      for (int o = 0; o < 2; ++o) setup.outliers.push_back({s, pick(1, setup.ny), pick(1, 12), 4.0f});
+      for (int o = 0; o < 2; ++o) setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), 4.0f});
     }
     setup.missingRate = 0.01;
-  } else if (argc == 1) {
+  } else {
     setup.ns = 10;
     setup.ny = 80;
     setup.firstYear = 1921;
@@ -48,23 +95,8 @@ int main(int argc, char** argv) {
     setup.outliers = {{1, 12, 7, 4.5f}, {3, 40, 1, -5.0f}, {8, 70, 10, 4.0f}};
     setup.missingRate = 0.005;
     setup.lateStarts = {{6, 25}};
-  } else {
-    std::fprintf(stderr, "usage: make_network [NAME NS NY FIRST SEED]\n");
-    return 2;
   }
-  if (name.size() != 5) {
-    std::fprintf(stderr, "the network name has five characters\n");
-    return 2;
-  }
-  const auto net = homog::test::makeSynthNetwork(setup);
-  homog::test::writeMonthlyFiles(net, name);
-  std::filesystem::create_directories("truth");
-  std::filesystem::current_path("truth");
-  auto truth = net;
-  truth.observed = net.truth;
-  for (int s = 1; s <= setup.ns; ++s) truth.names[static_cast<std::size_t>(s)] += " (true series)";
-  homog::test::writeMonthlyFiles(truth, name, "true.txt");
-  std::ofstream list("inserted.txt");
+  std::ostringstream& list = s.inserted;
   list << "station year month annual seasonal (break after the month)\n";
   for (const SynthBreak& b : setup.breaks)
     list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.annual << ' '
@@ -72,5 +104,64 @@ int main(int argc, char** argv) {
   list << "station year month size (outlier)\n";
   for (const SynthOutlier& o : setup.outliers)
     list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.size << '\n';
-  return 0;
+  if (s.name.size() != 5) return 3;
+  return writeNetwork(s.name, homog::test::makeSynthNetwork(setup), list.str(), " (true series)",
+                      homog::test::writeMonthlyFiles);
+}
+
+int precipitation(int argc, char** argv) {
+  Setup<SynthPrecipSpec> s{"PRECP", {}, {}};
+  SynthPrecipSpec& setup = s.spec;
+  setup.firstSnowy = 11;
+  setup.lastSnowy = 3;
+  if (fromArguments(argc, argv, s)) {
+    Pick pick(setup.seed);
+    for (int st = 1; st <= setup.ns; ++st) {
+      const int nb = pick(0, 3);
+      for (int b = 0; b < nb; ++b) {
+        const float f = 1.0f + 0.05f * static_cast<float>(pick(-6, 8));
+        setup.breaks.push_back({st, pick(5, setup.ny - 5), pick(1, 12), f, pick(0, 3) == 0});
+      }
+      for (int o = 0; o < 2; ++o) setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), 4.0f});
+    }
+    setup.missingRate = 0.01;
+  } else {
+    setup.ns = 10;
+    setup.ny = 80;
+    setup.firstYear = 1921;
+    setup.seed = 2027;
+    setup.breaks = {{2, 30, 6, 1.35f, false}, {4, 55, 12, 0.72f, false}, {5, 20, 3, 1.3f, false},
+                    {7, 48, 9, 1.5f, true},   {9, 65, 12, 0.7f, false}};
+    setup.outliers = {{1, 12, 7, 4.0f}, {3, 40, 5, 3.5f}, {8, 70, 10, 4.0f}};
+    setup.missingRate = 0.005;
+    setup.lateStarts = {{6, 25}};
+  }
+  std::ostringstream& list = s.inserted;
+  list << "station year month factor snowy-months-only (break after the month)\n";
+  for (const SynthPrecipBreak& b : setup.breaks)
+    list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.factor << ' '
+         << (b.snowyOnly ? 1 : 0) << '\n';
+  list << "station year month factor (outlier)\n";
+  for (const SynthPrecipOutlier& o : setup.outliers)
+    list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.factor << '\n';
+  if (s.name.size() != 5) return 3;
+  return writeNetwork(s.name, homog::test::makeSynthPrecipNetwork(setup), list.str(), "_true",
+                      homog::test::writePrecipFiles);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool precip = argc >= 2 && std::string(argv[1]) == "precipitation";
+  const int n = precip ? argc - 2 : argc - 1;
+  if (n != 0 && n != 5) {
+    std::fprintf(stderr, "usage: make_network [precipitation] [NAME NS NY FIRST SEED]\n");
+    return 2;
+  }
+  const int rc = precip ? precipitation(n, argv + 2) : temperature(n, argv + 1);
+  if (rc == 3) {
+    std::fprintf(stderr, "the network name has five characters\n");
+    return 2;
+  }
+  return rc;
 }

@@ -24,11 +24,7 @@ void maindetu(int st, const Int1& cf1, const Int1& cl1, int& count, Int2& yl, co
   DetectedBreaks found;
   detectWindows(st, cf1(st), cl1(st), nsec, sf, sl, margin, AnnualSegmenter(st, d, penalty, 6), yl, found);
   count = found.count;
-  for (int b = 1; b <= count; ++b) {
-    const float dx = found.shiftA[static_cast<std::size_t>(b)];
-    size(st, b) = dx * dx;
-    sec(st, b) = found.sec[static_cast<std::size_t>(b)];
-  }
+  found.storeSquared(st, size, sec);
 }
 
 }  // namespace homog

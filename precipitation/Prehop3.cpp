@@ -64,13 +64,9 @@ void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, cons
   Int2 sf({R, E}), sl({R, E}), yl({R, YL}), sec({R, B});
   Real2 dx2({R, B}), dy2({R, B});
   Real3 Xs({R, Dim{1, K}, Dim{13, 14}});
+  subnetworkSections(n, list, NSEC, SF, SL, nsec, sf, sl);
   for (int i = 1; i <= n; ++i) {
     const int s = list(i);
-    nsec(i) = NSEC(s);
-    for (int e = 1; e <= NSEC(s); ++e) {
-      sf(i, e) = SF(s, e);
-      sl(i, e) = SL(s, e);
-    }
     if (NSEC(s) == 0) {
       spanF(i) = K;
       spanL(i) = 0;

@@ -26,11 +26,7 @@ void predetkt(int k, int st, Int1& spanF, Int1& spanL, int& count, Int2& yl, con
   predetectWindows(k, st, spanF, spanL, nsec, sf, sl, margin,
                    AnnualSegmenter(st, d, penalty, 6), yl, found);
   count = found.count;
-  for (int b = 1; b <= count; ++b) {
-    const float dx = found.shiftA[static_cast<std::size_t>(b)];
-    size(st, b) = dx * dx;
-    sec(st, b) = found.sec[static_cast<std::size_t>(b)];
-  }
+  found.storeSquared(st, size, sec);
 }
 
 }  // namespace homog

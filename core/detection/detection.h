@@ -60,6 +60,14 @@ struct DetectedBreaks {
   int count = 0;
   std::vector<float> shiftA, shiftB;
   std::vector<int> sec;
+  // Row st of the one-series outputs: size(st, b) = shiftA(b)^2 and sec(st, b), b = 1..count.
+  void storeSquared(int st, Real2& size, Int2& secOut) const {
+    for (int b = 1; b <= count; ++b) {
+      const float dx = shiftA[static_cast<std::size_t>(b)];
+      size(st, b) = dx * dx;
+      secOut(st, b) = sec[static_cast<std::size_t>(b)];
+    }
+  }
 };
 // Window search of one station over kept years first..last, section by section in index
 // order (each clipped to first..last); writes row st of yl (list ends first - 1 and last).

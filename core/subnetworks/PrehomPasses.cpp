@@ -42,13 +42,9 @@ void estimateWithout(const PrehomModel& model, int c, int NS, int K, const Int1&
   PrehomSubnet sub(NS, K, ncomp);
   subnetwork(NS, c, sub.list);
   refwe(sub.n, sub.list, NSEC, SF, SL, MEM, XC, R2, sub.W, &cov);
+  subnetworkSections(sub.n, sub.list, NSEC, SF, SL, sub.nsec, sub.sf, sub.sl);
   for (int i = 1; i <= sub.n; ++i) {
     const int s = sub.list(i);
-    sub.nsec(i) = NSEC(s);
-    for (int e = 1; e <= NSEC(s); ++e) {
-      sub.sf(i, e) = SF(s, e);
-      sub.sl(i, e) = SL(s, e);
-    }
     sub.first0(i) = F1(s);
     if (NSEC(s) == 0) {
       sub.spanF(i) = K;

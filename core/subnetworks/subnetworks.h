@@ -14,6 +14,10 @@ namespace homog {
 
 // Station list of the sub-network without station c: list(1..NS - 1), increasing.
 void subnetwork(int NS, int c, Int1& list);
+// Reference sections of the listed stations by row: nsec(i), sf(i, e), sl(i, e) of station
+// list(i), i = 1..n.
+void subnetworkSections(int n, const Int1& list, const Int1& NSEC, const Int2& SF, const Int2& SL, Int1& nsec,
+                        Int2& sf, Int2& sl);
 // Leave-one-out combination: T(s, y) = 0 unless the estimates est(s, c, y), c != s, all have
 // one strict sign; then the one of smallest magnitude. With `built`, only the left-out
 // stations c with built(c) != 0 are combined (T = 0 when there is none besides s).

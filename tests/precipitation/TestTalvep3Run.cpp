@@ -50,19 +50,6 @@ int runTalvep3(const test::SynthPrecipNetwork& net, const std::string& name, con
   return test::runBuilt("talvep3", dialogue);
 }
 
-Real2 readSeries(const std::string& file, int ny) {
-  Real2 v = Real2::ones(ny, 12);
-  const auto lines = test::splitLines(test::readFile(file));
-  EXPECT_EQ(static_cast<int>(lines.size()), ny + 1) << file;
-  for (int y = 1; y <= ny && y < static_cast<int>(lines.size()); ++y) {
-    std::istringstream in(lines[static_cast<std::size_t>(y)]);
-    int year = 0;
-    in >> year;
-    for (int m = 1; m <= 12; ++m) in >> v(y, m);
-  }
-  return v;
-}
-
 // Relative error of a station's series: the centred RMS of ln(value / true value) over the
 // months observed in both with a true total of at least 5 mm.
 float relativeError(const Real2& series, const Real3& truth, int s, int ny) {
@@ -130,7 +117,7 @@ void checkRun(const SynthPrecipSpec& setup, int mode) {
     Real2 raw = Real2::ones(setup.ny, 12);
     for (int y = 1; y <= setup.ny; ++y)
       for (int m = 1; m <= 12; ++m) raw(y, m) = net.observed(b.station, y, m);
-    const Real2 hom = readSeries(stationFileName(name, b.station, "s.txt"), setup.ny);
+    const Real2 hom = test::readSeriesFile(stationFileName(name, b.station, "s.txt"), setup.ny);
     const float before = relativeError(raw, net.truth, b.station, setup.ny);
     const float after = relativeError(hom, net.truth, b.station, setup.ny);
     EXPECT_LT(after, 0.5f * before) << "station " << b.station << ": " << before << " -> " << after;

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +56,19 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 bool fileExists(const std::string& path) { return fs::exists(path); }
+
+Real2 readSeriesFile(const std::string& file, int ny) {
+  Real2 v = Real2::ones(ny, 12);
+  const auto lines = splitLines(readFile(file));
+  EXPECT_EQ(static_cast<int>(lines.size()), ny + 1) << file;
+  for (int y = 1; y <= ny && y < static_cast<int>(lines.size()); ++y) {
+    std::istringstream in(lines[static_cast<std::size_t>(y)]);
+    int year = 0;
+    in >> year;
+    for (int m = 1; m <= 12; ++m) in >> v(y, m);
+  }
+  return v;
+}
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> out;

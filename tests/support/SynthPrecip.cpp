@@ -75,10 +75,10 @@ SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup) {
   return net;
 }
 
-void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network) {
+void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network, const std::string& suffix) {
   const Format rec("(I4,12F8.1)");
   for (int s = 1; s <= net.setup.ns; ++s) {
-    std::ofstream f(stationFileName(network, s, ".txt"));
+    std::ofstream f(stationFileName(network, s, suffix));
     f << net.names[static_cast<std::size_t>(s)] << '\n';
     for (int y = 1; y <= net.setup.ny; ++y) {
       std::vector<FmtItem> items{net.setup.firstYear + y - 1};

@@ -33,6 +33,10 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 bool fileExists(const std::string& path);
 std::vector<std::string> splitLines(const std::string& text);
+// The 12 values of network years 1..ny of a series result file (name record, then one record
+// per year: the year and 12 values), as (year index, month); a wrong number of records fails
+// the calling test.
+Real2 readSeriesFile(const std::string& file, int ny);
 
 // Runs a built program (by name, from the build folder) in the current directory with the
 // given standard input; returns its exit status and fills its standard output.

@@ -154,8 +154,9 @@ struct SynthPrecipNetwork {
 SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup);
 // Whether month m lies in the snowy season first..last of the generator.
 bool synthSnowyMonth(const SynthPrecipSpec& setup, int m);
-// Writes the monthly precipitation station files NETWKss.txt into the current directory.
-void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network);
+// Writes the monthly precipitation station files NETWKss.txt (NETWKss + suffix) into the
+// current directory.
+void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network, const std::string& suffix = ".txt");
 
 // ---- daily networks ----
 

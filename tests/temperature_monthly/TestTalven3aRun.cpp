@@ -49,20 +49,6 @@ int runTalven3a(const test::SynthNetwork& net, const std::string& name, const st
 const std::string kNoCoherence =
     "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n";
 
-// Homogenized values of a result file: (year index 1..ny, month) of station s.
-Real2 readSeries(const std::string& file, int ny) {
-  Real2 v = Real2::ones(ny, 12);
-  const auto lines = test::splitLines(test::readFile(file));
-  EXPECT_EQ(static_cast<int>(lines.size()), ny + 1) << file;
-  for (int y = 1; y <= ny && y < static_cast<int>(lines.size()); ++y) {
-    std::istringstream in(lines[static_cast<std::size_t>(y)]);
-    int year = 0;
-    in >> year;
-    for (int m = 1; m <= 12; ++m) in >> v(y, m);
-  }
-  return v;
-}
-
 // Centred error of a series read from a result file, over the observed months.
 float centredRmse(const Real2& series, const Real3& truth, const Real3& observed, int s, int ny) {
   return test::centredRms(ny, [&](int y, int m) {
@@ -117,7 +103,7 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
     Real2 raw = Real2::ones(setup.ny, 12);
     for (int y = 1; y <= setup.ny; ++y)
       for (int m = 1; m <= 12; ++m) raw(y, m) = net.observed(b.station, y, m);
-    const Real2 hom = readSeries(stationFileName("SYNTH", b.station, "s.txt"), setup.ny);
+    const Real2 hom = test::readSeriesFile(stationFileName("SYNTH", b.station, "s.txt"), setup.ny);
     const float before = centredRmse(raw, net.truth, net.observed, b.station, setup.ny);
     const float after = centredRmse(hom, net.truth, net.observed, b.station, setup.ny);
     EXPECT_LT(after, 0.5f * before) << "station " << b.station;
