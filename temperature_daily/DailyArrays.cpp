@@ -30,8 +30,8 @@ DailyArrays::DailyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
   SF = Int2({S, E});
   SL = Int2({S, E});
   MEM = Int3({S, E, S});
-  D1 = Real4({S, E, Y, Sl});
-  D2 = Real4({S, E, Y, Sl});
+  D1 = Real4({S, Dim{1, 0}, Y, Sl});  // sized by the stage that writes them (fitSections)
+  D2 = Real4({S, Dim{1, 0}, Y, Sl});
   SD13 = Real2({S, E});
   SD14 = Real2({S, E});
   for (Int2* a : {&POS, &PY, &PM, &PD, &PY1, &PM1, &PD1, &PY2, &PM2, &PD2}) *a = Int2({S, P});

@@ -26,7 +26,7 @@ void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int
                std::vector<std::string>& names, int baseYear) {
   const Dim S{1, NS}, Y{1, NY};
   Real2 R2w({S, S});
-  Real4 Dw({S, Dim{1, kMaxSections}, Y, Dim{1, 14}});
+  Real4 Dw({S, Dim{1, 0}, Y, Dim{1, 14}});  // sized by relati1
   Int1 cnt({S});
   Int2 pos({S, Dim{1, kMaxShortTerm}}), sec({S, Dim{1, kMaxShortTerm}});
   Real2 size({S, Dim{1, kMaxShortTerm}});

@@ -90,7 +90,7 @@ struct DailyArrays {
   Int1 NSEC;                  // reference sections: count, first and last kept year,
   Int2 SF, SL;                // membership (station, section, reference)
   Int3 MEM;
-  Real4 D1, D2;               // difference series of Xc and, saved, of Xr (relati3b)
+  Real4 D1, D2;               // difference series of Xc and, saved, of Xr (relati3b sizes them)
   Real2 SD13, SD14;           // section standard deviations, annual and seasonal (relszorb)
 
   // Break list: count, month positions, kept year, month and day of each break (0..120),

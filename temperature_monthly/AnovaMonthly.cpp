@@ -14,7 +14,8 @@
 //   NSEC, SF, SL in    reference sections: count, first and last kept year
 //   D          in      difference series (station, section, kept year, component)
 //   Dc         out     corrected difference series, components 1..12 of the section years
-//                      (annual: pass code 2; seasonal: pass code 1 or 2)
+//                      (annual: pass code 2; seasonal: pass code 1 or 2); given at least the
+//                      section extent of D when it has less (fitSections)
 //   T          out     correction term (station, kept year, month)
 //   size       out     break sizes (station, break): level after minus level before
 //   keep       in-out  keep flags; entry count + 1 set to 1, tests set entries 1..count
@@ -76,6 +77,7 @@ void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int 
     }
   }
   if (PL - PF <= 8) return;
+  fitSections(Dc, D.hi(1));
 
   // Observations: the monthly values or their centred seasonal index.
   Real3 index;

@@ -30,7 +30,7 @@ class OneComponentModel : public PrehomModel {
     const int n = sub.n, K = sub.K;
     ieaiezju(n, K, sub.cnt, sub.yl, sub.dx2, sub.sec, sub.spanF, sub.spanL, sub.cF1, sub.cL1, sub.PF, sub.PL,
              mp_.minPeriod);
-    Real2 sd13({Dim{1, n}, Dim{1, kMaxSections}});
+    Real2 sd13({Dim{1, n}, Dim{1, sub.sf.hi(1)}});
     relszoru(n, sub.nsec, sub.sf, sub.sl, D, sd13);
     noreduy(n, sub.cF1, sub.cL1, sub.PF, sub.PL, sub.cnt, sub.yl, sub.dx2, sub.sec, sd13, pp.threshold[0], att);
     anova1ho(n, K, sub.PF, sub.PL, sub.first0, sub.cF1, sub.cL1, sub.cnt, sub.yl, sub.Xs, adj[0], 13);

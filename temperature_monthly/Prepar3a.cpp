@@ -22,7 +22,7 @@ void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1,
               std::vector<std::string>& names) {
   const Dim S{1, NS}, Y{1, NY};
   Real3 Xw({S, Y, Dim{1, 14}});
-  Real4 Dw({S, Dim{1, kMaxSections}, Y, Dim{1, 14}});
+  Real4 Dw({S, Dim{1, 0}, Y, Dim{1, 14}});  // sized by relati1
   Real2 R2w({S, S});
   Int2 IDXw({S, S});
   Real2 R2sw({S, S});

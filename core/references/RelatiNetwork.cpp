@@ -10,8 +10,9 @@
 //   NSEC        out  number of sections per station (0 for a station without a period)
 //   SF, SL      out  first and last kept index of each section
 //   MEM         out  MEM(s, e, j) = 1 when station j is a reference of section e of station s
-//   D1          out  Xcand1 minus the weighted references, components 1..lastComp, written for
-//                    the kept years of each section only
+//   D1          out  Xcand1 minus the weighted references (relatj), components 1..lastComp,
+//                    written for the kept years of each section only; sized to the largest
+//                    section count when its section extent is smaller (fitSections)
 //   D2          out  the same from Xcand2 with the same composite (when not null)
 //   R2          in   correlation matrix
 //   L, minR2, r2three, r2four  in  section-building parameters (relatin)
@@ -40,21 +41,16 @@ void relatiNetwork(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, In
                    float r2four, int lastComp) {
   referenceSections(NS, NY, F1, L1, oF1, oL1, IQ, R2, NSEC, SF, SL, MEM, L, minR2, r2three, r2four);
 
-  Real3 W({Dim{1, NS}, Dim{1, kMaxSections}, Dim{1, NS}});
+  const int E = sectionExtent(NS, NSEC);
+  Real3 W({Dim{1, NS}, Dim{1, E}, Dim{1, NS}});
   refw(NS, NSEC, SF, SL, MEM, Xref, R2, W);
 
+  // Every station is a row of its own, all stations are listed.
+  Int1 all({Dim{1, NS}});
+  for (int j = 1; j <= NS; ++j) all(j) = j;
+  for (const DiffTarget& t : targets) fitSections(*t.D, E);
   for (int s = 1; s <= NS; ++s) {
-    for (int e = 1; e <= NSEC(s); ++e) {
-      for (int k = SF(s, e); k <= SL(s, e); ++k) {
-        for (int c = 1; c <= lastComp; ++c) {
-          float composite = 0.0f;
-          for (int j = 1; j <= NS; ++j) {
-            if (MEM(s, e, j) == 1) composite += W(s, e, j) * Xref(j, k, c);
-          }
-          for (const DiffTarget& t : targets) (*t.D)(s, e, k, c) = (*t.X)(s, k, c) - composite;
-        }
-      }
-    }
+    for (const DiffTarget& t : targets) relatj(NS, s, s, all, *t.X, Xref, NSEC, SF, SL, MEM, W, *t.D, lastComp);
   }
 }
 

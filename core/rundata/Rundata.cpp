@@ -43,7 +43,7 @@ MonthlyArrays::MonthlyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
   SF = Int2({S, E});
   SL = Int2({S, E});
   MEM = Int3({S, E, S});
-  for (Real4* a : {&D1, &D2, &D3}) *a = Real4({S, E, Y, Sl});
+  for (Real4* a : {&D1, &D2, &D3}) *a = Real4({S, Dim{1, 0}, Y, Sl});
   SD13 = Real2({S, E});
   SD14 = Real2({S, E});
   T1 = Real3({S, Y, M});

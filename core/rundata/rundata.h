@@ -153,7 +153,8 @@ struct MonthlyArrays {
   // Difference series (station, section, kept year, component) of the final sections: D1 of
   // X2 and D2 of X1 against the references of X4 (final relati3b). Each network ANOVA round
   // corrects D1 by the annual terms into D3 and D3 by the seasonal terms into D2, which the
-  // secondary detection reads.
+  // secondary detection reads. Created without sections: the stages that write them size them
+  // by the run's largest section count (fitSections).
   Real4 D1, D2, D3;
   Real2 SD13, SD14;              // section standard deviations of components 13 and 14
   Real3 T1, T2;                  // annual and seasonal correction terms (station, kept year, month)
@@ -178,5 +179,11 @@ struct MonthlyArrays {
 
   int passCode = 0;
 };
+
+// Largest number of sections of stations 1..NS (at least 1).
+int sectionExtent(int NS, const Int1& NSEC);
+// Reshapes D (station, section, ...) to sections 1..sections, zero-filled, when its section
+// extent is smaller; otherwise leaves it, contents included.
+void fitSections(Real4& D, int sections);
 
 }  // namespace homog

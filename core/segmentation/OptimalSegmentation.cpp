@@ -16,7 +16,13 @@
 // back pointer starts at the first candidate p, so the backtracking is defined even when no
 // sum falls below the start value. A candidate is taken when its criterion is strictly below
 // the best so far, which starts at 0 (no break).
+// The ends i of one segment count are independent: the costs are copied once, ordered by
+// segment start, so that for each cut p the sums of every end i lie side by side; each end
+// still sees its cuts p in increasing order. The replacement is a bit mask from the
+// comparison, which the compiler vectorizes where it would not a floating-point select.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "core/segmentation/segmentation.h"
@@ -32,29 +38,43 @@ void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
   nbrk = 0;
   if (K < 2) return;
 
-  std::vector<float> prev(static_cast<std::size_t>(n) + 1, 0.0f);
-  std::vector<float> cur(static_cast<std::size_t>(n) + 1, 0.0f);
+  const std::size_t N = static_cast<std::size_t>(n) + 1;
+  // costAt[p * N + i] = cost(p + 1, i) for the segments of at least lmin values.
+  std::vector<float> costAt(N * N, 0.0f);
+  for (int i = lmin; i <= n; ++i)
+    for (int p = 0; p <= i - lmin; ++p) costAt[static_cast<std::size_t>(p) * N + static_cast<std::size_t>(i)] = cost(p + 1, i);
+  std::vector<float> prev(N, 0.0f), cur(N);
+  std::vector<int> back(N);
   Int2 P({Dim{2, K}, Dim{1, n}});
   Int1 lb({Dim{0, K}});
-  for (int i = lmin; i <= n; ++i) prev[static_cast<std::size_t>(i)] = cost(1, i);
+  for (int i = lmin; i <= n; ++i) prev[static_cast<std::size_t>(i)] = costAt[static_cast<std::size_t>(i)];
 
   float best = 0.0f;
   for (int j = 2; j <= K; ++j) {
-    for (int i = j * lmin; i <= n; ++i) {
-      float m = 10000000.0f;
-      int bp = (j - 1) * lmin;
-      for (int p = (j - 1) * lmin; p <= i - lmin; ++p) {
-        const float v = prev[static_cast<std::size_t>(p)] + cost(p + 1, i);
-        if (v < m) {
-          m = v;
-          bp = p;
-        }
-      }
-      cur[static_cast<std::size_t>(i)] = m;
-      P(j, i) = bp;
+    const int first = j * lmin;
+    for (int i = first; i <= n; ++i) {
+      cur[static_cast<std::size_t>(i)] = 10000000.0f;
+      back[static_cast<std::size_t>(i)] = (j - 1) * lmin;
     }
-    for (int i = j * lmin; i <= n; ++i)
+    float* m = cur.data();
+    int* bp = back.data();
+    for (int p = (j - 1) * lmin; p <= n - lmin; ++p) {
+      const float before = prev[static_cast<std::size_t>(p)];
+      const float* c = costAt.data() + static_cast<std::size_t>(p) * N;
+      for (int i = std::max(first, p + lmin); i <= n; ++i) {
+        const float v = before + c[i];
+        // All ones where v < m[i]: the sum and its cut replace the running minimum.
+        const std::uint32_t take = 0u - static_cast<std::uint32_t>(v < m[i]);
+        m[i] = std::bit_cast<float>((std::bit_cast<std::uint32_t>(v) & take) |
+                                    (std::bit_cast<std::uint32_t>(m[i]) & ~take));
+        bp[i] = static_cast<int>((static_cast<std::uint32_t>(p) & take) |
+                                 (static_cast<std::uint32_t>(bp[i]) & ~take));
+      }
+    }
+    for (int i = first; i <= n; ++i) {
+      P(j, i) = back[static_cast<std::size_t>(i)];
       prev[static_cast<std::size_t>(i)] = cur[static_cast<std::size_t>(i)];
+    }
 
     lb(0) = 0;
     lb(j) = n;

@@ -39,7 +39,7 @@ void estimateWithout(const PrehomModel& model, int c, int NS, int K, const Int1&
                      const SectionCovariances& cov, std::vector<Real3>& est) {
   const int ncomp = model.components();
   const int slots = 12 + ncomp;
-  PrehomSubnet sub(NS, K, ncomp);
+  PrehomSubnet sub(NS, K, ncomp, sectionExtent(NS, NSEC));
   subnetwork(NS, c, sub.list);
   refwe(sub.n, sub.list, NSEC, SF, SL, MEM, XC, R2, sub.W, &cov);
   subnetworkSections(sub.n, sub.list, NSEC, SF, SL, sub.nsec, sub.sf, sub.sl);
@@ -74,15 +74,15 @@ void PrehomModel::resetFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q) co
         if (Q(s, k, m) <= 8) Q(s, k, m) = 2;
 }
 
-PrehomSubnet::PrehomSubnet(int NS, int K, int components)
+PrehomSubnet::PrehomSubnet(int NS, int K, int components, int sections)
     : n(NS - 1),
       K(K),
       list({Dim{1, NS}}),
-      W({Dim{1, NS}, Dim{1, kMaxSections}, Dim{1, NS}}),
+      W({Dim{1, NS}, Dim{1, sections}, Dim{1, NS}}),
       nsec({Dim{1, n}}),
       first0({Dim{1, n}}),
-      sf({Dim{1, n}, Dim{1, kMaxSections}}),
-      sl({Dim{1, n}, Dim{1, kMaxSections}}),
+      sf({Dim{1, n}, Dim{1, sections}}),
+      sl({Dim{1, n}, Dim{1, sections}}),
       spanF({Dim{1, n}}),
       spanL({Dim{1, n}}),
       cnt({Dim{1, n}}),
@@ -116,7 +116,8 @@ void prehomPasses(const PrehomModel& model, int NS, int NY, int K, const Int1& K
   Real2 R2({S, S});
   tkulbm3(NS, Q, F1, L1, XW, R2);
 
-  Real4 D({S, Dim{1, kMaxSections}, Dim{1, NY}, Dim{1, 14}});
+  // Sized by the sections of the preparation; relati2 makes room for more when it finds them.
+  Real4 D({S, Dim{1, sectionExtent(NS, NSEC)}, Dim{1, NY}, Dim{1, 14}});
   std::vector<Real3> est(static_cast<std::size_t>(ncomp), Real3({S, S, Y}));
   std::vector<Real2> T(static_cast<std::size_t>(ncomp), Real2({S, Y}));
   Real3 XK({S, Dim{1, NY}, Dim{1, 14}});

@@ -28,7 +28,7 @@ void TwoComponentModel::predetect(PrehomSubnet& sub, int i, const Real3& XW, con
 void TwoComponentModel::size(PrehomSubnet& sub, const Real4& D, const PrehomPass& pp, const SignificanceTable& att,
                              Real2* adj) const {
   const int n = sub.n, K = sub.K;
-  const Dim R{1, n}, E{1, kMaxSections}, YL{0, kYearListSlots};
+  const Dim R{1, n}, E{1, sub.sf.hi(1)}, YL{0, kYearListSlots};
   ieaiezj(n, K, sub.cnt, sub.yl, sub.dx2, sub.dy2, sub.sec, sub.spanF, sub.spanL, sub.cF1, sub.cL1, sub.PF,
           sub.PL, mp_.minPeriod);
   Real2 sd13({R, E}), sd14({R, E});

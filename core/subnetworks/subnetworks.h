@@ -33,7 +33,7 @@ void corriga(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, con
 // it. Position i = 1..n (n = NS - 1) holds station list(i); a station without reference
 // sections is excluded at its position (detected period K..0, break count -1).
 struct PrehomSubnet {
-  PrehomSubnet(int NS, int K, int components);
+  PrehomSubnet(int NS, int K, int components, int sections);  // sections: largest count
   int n, K;                // positions, kept years
   Int1 list;               // station of each position
   Real3 W;                 // reference weights (station, section, reference), listed stations only

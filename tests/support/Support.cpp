@@ -148,6 +148,9 @@ void synthDifferences(const Real3& xc, const Real3& xr, int ns,
                       const std::vector<SynthSection>& sections, Int1& nsec, Int2& sf,
                       Int2& sl, Real4& d) {
   for (int s = 1; s <= ns; ++s) nsec(s) = 0;
+  for (const SynthSection& sec : sections) ++nsec(sec.station);
+  fitSections(d, sectionExtent(ns, nsec));
+  for (int s = 1; s <= ns; ++s) nsec(s) = 0;
   for (const SynthSection& sec : sections) {
     const int s = sec.station;
     const int e = ++nsec(s);

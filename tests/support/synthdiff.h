@@ -28,7 +28,8 @@ struct SynthSection {
 // anomalies xr (station, year, 1..14; homogeneous references stand for the pre-homogenized
 // values that the main detection compares with): the sections of each station are numbered
 // in the order given; d(s, e, k, c) = xc(s, k, c) minus the mean of xr over the references.
-// nsec, sf, sl and d must be shaped by the caller (d: station, section, year, 1..14).
+// nsec, sf, sl and d must be shaped by the caller (d: station, section, year, 1..14); d gets
+// room for the sections when it has fewer (fitSections).
 void synthDifferences(const Real3& xc, const Real3& xr, int ns,
                       const std::vector<SynthSection>& sections, Int1& nsec, Int2& sf,
                       Int2& sl, Real4& d);

@@ -41,6 +41,7 @@ struct Net {
     const auto syn = test::makeSynthNetwork(setup);
     a.X3 = test::synthAnomalies(syn);
     a.K = kNY;
+    for (Real4* d : {&a.D1, &a.D2, &a.D3}) fitSections(*d, 1);
     for (int s = 1; s <= kNS; ++s) {
       a.cF1(s) = PF;
       a.cL1(s) = PL;

@@ -49,10 +49,36 @@ TEST(FixedTables, SeasonalShapeAndWeights) {
 
 TEST(MonthlyArrays, SizedByTheRun) {
   MonthlyArrays a(5, 12);
-  EXPECT_EQ(a.D1.size(), 5u * 80u * 12u * 14u);
+  EXPECT_EQ(a.D1.size(), 0u);  // no sections until a stage sizes them
+  EXPECT_EQ(a.D1.hi(0), 5);
+  EXPECT_EQ(a.D1.hi(2), 12);
+  EXPECT_EQ(a.D1.hi(3), 14);
   EXPECT_EQ(a.POS.lo(1), 0);
   EXPECT_EQ(a.KY.hi(0), 12);
   EXPECT_EQ(a.names.size(), 6u);
+}
+
+// Difference series grow to the largest section count and never shrink: a stage that
+// needs fewer sections keeps what is written.
+TEST(MonthlyArrays, DifferenceSeriesFitTheLargestSectionCount) {
+  Int1 nsec({Dim{1, 4}});
+  for (int s = 1; s <= 4; ++s) nsec(s) = (s == 3 ? 5 : s % 2);
+  EXPECT_EQ(sectionExtent(4, nsec), 5);
+  nsec.fill(0);
+  EXPECT_EQ(sectionExtent(4, nsec), 1);
+
+  MonthlyArrays a(4, 12);
+  fitSections(a.D1, 5);
+  ASSERT_EQ(a.D1.size(), 4u * 5u * 12u * 14u);
+  EXPECT_EQ(a.D1.lo(1), 1);
+  EXPECT_EQ(a.D1(4, 5, 12, 14), 0.0f);
+  a.D1(2, 3, 7, 13) = 1.5f;
+  fitSections(a.D1, 2);
+  EXPECT_EQ(a.D1.hi(1), 5);
+  EXPECT_EQ(a.D1(2, 3, 7, 13), 1.5f);
+  fitSections(a.D1, 6);
+  EXPECT_EQ(a.D1.hi(1), 6);
+  EXPECT_EQ(a.D1(2, 3, 7, 13), 0.0f);
 }
 
 int fatalBody() { fatal(Record() << " Too many IHs(?) in series: " << 7); }
