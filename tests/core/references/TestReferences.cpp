@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "core/core.h"
@@ -655,6 +656,50 @@ TEST(Relatj, ListedReferencesOnlyByRowAndStation) {
     EXPECT_EQ(d(2, 1, 1, 1), 123.0f);
     EXPECT_EQ(d(2, 1, 12, 1), 123.0f);
     EXPECT_EQ(d(1, 1, 5, 1), 123.0f);
+  }
+}
+
+TEST(Relatj, CompositeSumsTheListedMembersInListOrderBitForBit) {
+  // Many references of mixed magnitudes (the rounding depends on the order of the sums),
+  // sections of different members, station 5 a member but not listed.
+  constexpr int NS = 9, NY = 30;
+  std::mt19937 gen(77);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  Real3 X({Dim{1, NS}, Dim{1, NY}, Dim{1, 14}});
+  for (std::size_t i = 0; i < X.size(); ++i) X.data()[i] = u(gen) * (i % 3 == 0 ? 1000.0f : 1.0f);
+  Int1 list({Dim{1, NS - 1}});
+  for (int l = 1, j = 1; j <= NS; ++j)
+    if (j != 5) list(l++) = j;
+  const int nlist = NS - 1, row = 3, st = list(row);
+  Int1 nsec({Dim{1, nlist}}, 0);
+  Int2 sf({Dim{1, nlist}, Dim{1, 3}}), sl({Dim{1, nlist}, Dim{1, 3}});
+  Int3 mem({Dim{1, NS}, Dim{1, 3}, Dim{1, NS}}, 0);
+  Real3 w({Dim{1, NS}, Dim{1, 3}, Dim{1, NS}}, 0.0f);
+  nsec(row) = 3;
+  const int spans[3][2] = {{1, 30}, {4, 9}, {12, 12}};
+  for (int e = 1; e <= 3; ++e) {
+    sf(row, e) = spans[e - 1][0];
+    sl(row, e) = spans[e - 1][1];
+    for (int j = 1; j <= NS; ++j) {
+      if (j == st || (e == 2 && j % 2 == 0)) continue;
+      mem(st, e, j) = 1;
+      w(st, e, j) = 0.05f + 0.3f * std::fabs(u(gen));
+    }
+  }
+  for (const auto [first, last] : {std::pair{1, 14}, std::pair{1, 13}, std::pair{13, 14}}) {
+    Real4 d({Dim{1, nlist}, Dim{1, 3}, Dim{1, NY}, Dim{1, 14}}, 123.0f);
+    relatj(nlist, row, st, list, X, X, nsec, sf, sl, mem, w, d, last, first);
+    for (int e = 1; e <= 3; ++e) {
+      for (int k = 1; k <= NY; ++k) {
+        for (int c = 1; c <= 14; ++c) {
+          float composite = 0.0f;
+          for (int l = 1; l <= nlist; ++l)
+            if (mem(st, e, list(l)) == 1) composite += w(st, e, list(l)) * X(list(l), k, c);
+          const bool written = k >= sf(row, e) && k <= sl(row, e) && c >= first && c <= last;
+          ASSERT_EQ(d(row, e, k, c), written ? X(st, k, c) - composite : 123.0f) << e << " " << k << " " << c;
+        }
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -279,6 +280,66 @@ TEST(OptimalSegmentation, AbsurdCostsStillGiveValidCuts) {
   EXPECT_EQ(ends(1), 3);
   EXPECT_EQ(ends(2), 6);
   EXPECT_EQ(ends(3), n);
+}
+
+// The least cost of every segment count by the plain scan (running minimum from 10,000,000,
+// only a strictly smaller sum replaces it), back pointers followed from n.
+std::vector<std::vector<int>> scanSegmentations(const Real2& cost, int n, int lmin, int K) {
+  std::vector<std::vector<float>> D(K + 1, std::vector<float>(n + 1, 0.0f));
+  std::vector<std::vector<int>> P(K + 1, std::vector<int>(n + 1, 0));
+  for (int i = lmin; i <= n; ++i) D[1][i] = cost(1, i);
+  std::vector<std::vector<int>> out;
+  for (int j = 2; j <= K; ++j) {
+    for (int i = j * lmin; i <= n; ++i) {
+      float m = 10000000.0f;
+      int bp = (j - 1) * lmin;
+      for (int p = (j - 1) * lmin; p <= i - lmin; ++p) {
+        const float v = D[j - 1][p] + cost(p + 1, i);
+        if (v < m) {
+          m = v;
+          bp = p;
+        }
+      }
+      D[j][i] = m;
+      P[j][i] = bp;
+    }
+    std::vector<int> ends(j + 1);
+    ends[j] = n;
+    for (int u = j; u >= 2; --u) ends[u - 1] = P[u][ends[u]];
+    out.push_back(ends);
+  }
+  return out;
+}
+
+TEST(OptimalSegmentation, EverySegmentCountAsThePlainScan) {
+  // Costs of a few integer levels (many equal sums: ties), float costs, and costs above the
+  // start of the running minimum.
+  std::mt19937 gen(19);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int n = 6 + static_cast<int>(gen() % 195);
+    const int lmin = 1 + static_cast<int>(gen() % 4);
+    const int K = n / lmin;
+    Real2 cost({Dim{1, n}, Dim{1, n}}, 0.0f);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= i; ++j) {
+        const unsigned r = gen();
+        cost(j, i) = trial % 3 == 0   ? static_cast<float>(r % 4)
+                     : trial % 3 == 1 ? static_cast<float>(r % 100000) / 997.0f
+                                      : (r % 5 == 0 ? 3e6f : static_cast<float>(r % 7));
+      }
+    }
+    std::vector<std::vector<int>> seen;
+    int nbrk = 0;
+    Int1 ends;
+    optimalSegmentation(cost, n, lmin, K, criterionOf([&](int k, const Int1& lb) {
+                          std::vector<int> e;
+                          for (int u = 0; u <= k; ++u) e.push_back(lb(u));
+                          seen.push_back(e);
+                          return 0.0f;
+                        }),
+                        nbrk, ends);
+    ASSERT_EQ(seen, scanSegmentations(cost, n, lmin, K)) << "trial " << trial << " n " << n << " lmin " << lmin;
+  }
 }
 
 // ---- mestdup ---------------------------------------------------------------------------
