@@ -45,7 +45,8 @@ void prepap3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1
       Real2 R2({S, S});
       tkulbm3p(NS, Q, F1, L1, X, P, R2);
       const Dim E{1, kMaxSections}, Kd{1, std::max(K, 1)};
-      Real4 D1({S, E, Kd, M}), D2({S, E, Kd, M}), D3({S, E, Kd, M});
+      // The difference series get their sections from relapi0 (the largest section count).
+      Real4 D1({S, Dim{1, 0}, Kd, M}), D2({S, Dim{1, 0}, Kd, M}), D3({S, Dim{1, 0}, Kd, M});
       Int1 NSEC({S});
       Int2 SF({S, E}), SL({S, E});
       relapi0(NS, F1, L1, IQ, X, XL, XU, NSEC, SF, SL, D1, D2, D3, R2, minLen, neighbourR, r2three, r2four);

@@ -8,7 +8,8 @@
 //   NSEC      out  number of sections per station
 //   SF, SL    out  first and last kept index of each section
 //   D1, D2, D3 out X, XL and XU less the same weighted reference, months 1..12, kept years of
-//                  each section; no quality flag is consulted
+//                  each section; no quality flag is consulted; sized to the largest section
+//                  count when their section extent is smaller
 //   R2        in   correlation matrix (tkulbm3p)
 //   L, neighbourR, r2three, r2four  in  section-building parameters (9, 0.4, 0.25, 0.16)
 #include "precipitation/pr.h"

@@ -686,7 +686,7 @@ TEST(Relatj, CompositeSumsTheListedMembersInListOrderBitForBit) {
       w(st, e, j) = 0.05f + 0.3f * std::fabs(u(gen));
     }
   }
-  for (const auto [first, last] : {std::pair{1, 14}, std::pair{1, 13}, std::pair{13, 14}}) {
+  for (const auto& [first, last] : {std::pair{1, 14}, std::pair{1, 13}, std::pair{13, 14}}) {
     Real4 d({Dim{1, nlist}, Dim{1, 3}, Dim{1, NY}, Dim{1, 14}}, 123.0f);
     relatj(nlist, row, st, list, X, X, nsec, sf, sl, mem, w, d, last, first);
     for (int e = 1; e <= 3; ++e) {
