@@ -22,9 +22,6 @@ void prepar3a(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1,
 void prepar3ua(int NS, int NY, int& K, Int1& KY, const RunSettings& rs, Int1& F1, Int1& L1, Int1& F1n,
                Int1& L1n, Int3& IQ, Real3& Xn, Real3& X1, Real3& X2, Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM,
                Int3& Q, Int3& Qn, Real2& C, const MethodParams& mp, std::vector<std::string>& names);
-// One-component form: annual terms only.
-void corrigu(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, const Real2& TA,
-             Real3& XK, Real3& XC);
 // Pre-homogenization in two passes over leave-one-out sub-networks.
 void prehom3b(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
               Int3& IQ, Real3& XP, Real3& XW, Real3& XO, Real3& XC, Int3& Q, Int1& stCNT, Int2& stPOS,
@@ -102,16 +99,6 @@ void intpt33(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& 
 void intpt33u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
               const Int1& cL1, const Int2& IDX, const Real2& R2s, Real3& XO, Real3& XK, const Real3& XC,
               Real3& XN, const Real3& XH, const Int3& Q, Int3& C, const Real3& TA);
-
-// ---- main detection pass ----
-// Detection pass of TALVEN3ta (first and second pass): maindett for every station with a
-// homogenized period (else cnt = -1), hocomp only with pass code 2, then hopontu into pos
-// entries 1..cnt. shift (signed annual shift) and sec per break in the order of the month
-// positions.
-void homogf3t(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
-              const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
-              Real3& x, Real2& shift, Int2& sec, int width, int margin, float penalty, int minSeg,
-              int passCode, Int3& q);
 
 // ---- network ANOVA ----
 // What the first insignificant break of an annual test round does to the pass code: raise

@@ -114,14 +114,23 @@ void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1&
 void anova1ho(int NS, int K, int PF, int PL, const Int1& first0, const Int1& cF1,
               const Int1& cL1, const Int1& count, const Int2& years, const Real3& X, Real2& adj,
               int slot);
+// How corcalm places the breaks in its month models and where its early years begin.
+struct MonthlyTermRule {
+  // false: every calendar month takes the stored break years (the months are not read);
+  // true: calendar month f takes the stored year minus 1 where the stored month is below f,
+  // the last kept year in which month f lies before the shift.
+  bool monthShiftedYears = false;
+  // false: the early years run from kept year 1; true: from each station-period start.
+  bool extendFromPeriodStart = false;
+};
 // Monthly correction terms TM(s, y, m) of the one-component programs: for each calendar
 // month, anova1ho on that month of every leave-one-out sub-network (one per station with a
-// homogenized period, cL1 != 0) with the second-pass break years BY, the estimates combined
-// over those sub-networks, then smoothMonthlyTerms. Every term is 0 when PL - PF <= 8 and at
-// stations without a homogenized period. The break months BM are not read.
+// homogenized period, cL1 != 0) with the second-pass break years BY (and months BM, as the
+// rule says), the estimates combined over those sub-networks, then smoothMonthlyTerms. Every
+// term is 0 when PL - PF <= 8 and at stations without a homogenized period.
 void corcalm(int NS, int K, int PF, int PL, const Int1& first0, const Int1& cF1,
              const Int1& cL1, const Int1& cnt, const Int2& BY, const Int2& BM, const Real3& X,
-             Real3& TM);
+             Real3& TM, const MonthlyTermRule& rule = {});
 // Monthly correction terms TM(s, y, 1..12) of station s from its combined monthly terms
 // comb(s, y, 1..12) (slots 13 and 14 are written: January and February of the next kept
 // year): smoothed along the month sequence with 0.3, 0.4, 0.3, extended into the kept years

@@ -144,5 +144,14 @@ void homogf3(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, con
              const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
              Real3& x, Int3& q, Real2& size, Int2& sec, const Real1& shape, int width,
              int margin, float divisor, float penalty, const DayRestore* days = nullptr);
+// Detection pass of the one-component programs (first and second pass): maindett for every
+// station with a homogenized period (else cnt = -1), hocomp (with the days when `days` is
+// given) only when passCode equals reconcilePass (2 in TALVEN3ta, 1 in talven3td), then
+// hopontu into pos entries 1..cnt. shift (signed annual shift) and sec per break in the
+// order of the month positions.
+void homogf3t(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
+              const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
+              Real3& x, Real2& shift, Int2& sec, int width, int margin, float penalty, int minSeg,
+              int passCode, Int3& q, const DayRestore* days = nullptr, int reconcilePass = 2);
 
 }  // namespace homog

@@ -28,6 +28,9 @@ void combine(int NS, int K, const Real3& est, Real2& T, const Int1* built = null
 // (and A unused) is the one-component form corrigu: slot 14 of XC is not touched.
 void corriga(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
              Real3& XC, const Real2& TA, const Real2* TS, const Real1* A);
+// One-component form: annual terms only.
+void corrigu(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, const Real2& TA,
+             Real3& XK, Real3& XC);
 
 // Work areas of one leave-one-out sub-network, created for one estimation and released after
 // it. Position i = 1..n (n = NS - 1) holds station list(i); a station without reference
@@ -98,6 +101,28 @@ class TwoComponentModel : public PrehomModel {
 
  protected:
   const SeasonalTables& tab_;
+  const MethodParams& mp_;
+};
+// The one-component model, shared by the monthly and the daily program: 13-component
+// difference series (relatju, predetkt), coherence (ieaiezju), section deviations
+// (relszoru), reduction of the annual shifts (noreduy) and the yearly ANOVA of slot 13
+// (anova1ho) into adj[0]; corrigu applies the term, outlpl3u filters. The gap filling is the
+// program's.
+class OneComponentModel : public PrehomModel {
+ public:
+  explicit OneComponentModel(const MethodParams& mp) : mp_(mp) {}
+  int components() const override { return 1; }
+  void predetect(PrehomSubnet& sub, int i, const Real3& XW, const Real3& XC, const Int3& MEM, Real4& D,
+                 const PrehomPass& pp) const override;
+  void size(PrehomSubnet& sub, const Real4& D, const PrehomPass& pp, const SignificanceTable& att,
+            Real2* adj) const override;
+  void correct(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
+               Real3& XC, const Real2* T) const override;
+  void shortTermFilter(int NS, int K, const Int1& F1, const Int1& L1, const Int1& NSEC, const Int2& SF,
+                       const Int2& SL, const Real4& D, Int3& Q, Int1& CNT, Int2& POS, Real2& SIZE, Int2& SEC,
+                       int outlierSwitch) const override;
+
+ protected:
   const MethodParams& mp_;
 };
 // The pre-homogenization of every model: two passes over leave-one-out sub-networks (pass 1

@@ -126,6 +126,37 @@ TEST(MonthlyTerms, EarlyYearsTakeTheBoundedThirtyYearMeanAndATwoYearBlend) {
   }
 }
 
+TEST(MonthlyTerms, EarlyYearsFromTheStationPeriodStart) {
+  // Homogenized from kept year 10; combined terms only in July, v(10) = 1.25 and v(11..)
+  // = rest: smoothed July A = 0.5 in year 10, and every other month 0 in the early years, so
+  // TM(y, 7) - TM(y, 1) is the smoothed July of year y.
+  const float up = (22.5f - 1.25f) / 29.0f;  // 30-year mean of the smoothed July 0.3
+  struct Case { int cL1; float rest; int fromYear; float E; };
+  const Case cases[] = {
+      {39, up, 4, 0.3f},      // E = 0.3 from kept year 4; F - 2 and F - 1 blend to 0.5
+      {39, -up, 4, 0.0f},     // the 30-year mean has the other sign
+      {38, up, 4, 0.0f},      // cL1 - cF1 = 28: no 30-year mean
+      {39, up, 9, 0.3f},      // the start is F - 1: only F - 1 is blended
+      {39, up, 10, 0.3f},     // the start is F: nothing before it is written
+  };
+  for (const Case& k : cases) {
+    Smooth e;
+    e.comb(1, 10, 7) = 1.25f;
+    for (int y = 11; y <= kK; ++y) e.comb(1, y, 7) = k.rest;
+    smoothMonthlyTerms(1, kK, 10, k.cL1, e.comb, e.TM, k.fromYear);
+    auto july = [&](int y) { return e.TM(1, y, 7) - e.TM(1, y, 1); };
+    const float A = 0.5f;
+    for (int y = 1; y <= 9; ++y) {
+      float want = 0.0f;  // untouched: the smoothed combined terms, 0 before year 10
+      if (y >= k.fromYear) {
+        want = y == 9 ? k.E / 3.0f + 2.0f * A / 3.0f : y == 8 ? 2.0f * k.E / 3.0f + A / 3.0f : k.E;
+      }
+      EXPECT_NEAR(july(y), want, 1e-5f) << k.cL1 << " " << k.fromYear << " " << y;
+    }
+    EXPECT_NEAR(july(10), A, 1e-6f);
+  }
+}
+
 TEST(MonthlyTerms, CorcalmEstimatesTheSeasonalShapeOfABreak) {
   // Station 3 has a seasonal step after year 20; station 6 has no homogenized period and
   // values that would spoil any model it entered.
@@ -159,6 +190,25 @@ TEST(MonthlyTerms, CorcalmEstimatesTheSeasonalShapeOfABreak) {
   for (int s = 1; s <= kNS; ++s)
     for (int y = 1; y <= kK; ++y)
       for (int m = 1; m <= 12; ++m) EXPECT_EQ(c.TM(s, y, m), 0.0f);
+}
+
+TEST(MonthlyTerms, MonthShiftedBreakYearsPlaceAMidYearBreakPerCalendarMonth) {
+  // Station 3 steps by 1.0 after June of kept year 20: for January..June the break lies
+  // after year 20, for July..December after year 19. Combined terms: 1 up to year 19 and in
+  // January..June of year 20, 0 later; smoothed, year 20 is 1 x 5, 0.7, 0.3, 0 x 5, whose
+  // mean 0.5 is removed; every other year is flat and gets 0.
+  TermCase c(quietNetwork({SynthBreak{3, 20, 6, 1.0f, 0.0f}}), 3);
+  for (int s = 1; s <= kNS; ++s)
+    for (int j = 0; j <= kYearListSlots; ++j) c.BM(s, j) = 12;
+  c.BM(3, 1) = 6;
+  corcalm(kNS, kK, 1, kK, c.first0, c.cF1, c.cL1, c.cnt, c.BY, c.BM, c.X, c.TM,
+          MonthlyTermRule{.monthShiftedYears = true, .extendFromPeriodStart = true});
+  const float year20[12] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, -0.2f, -0.5f, -0.5f, -0.5f, -0.5f, -0.5f};
+  for (int y = 1; y <= kK; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_NEAR(c.TM(3, y, m), y == 20 ? year20[m - 1] : 0.0f, 0.04f) << y << " " << m;
+    }
+  }
 }
 
 TEST(MonthlyTerms, CombinationOverTheBuiltSubNetworksOnly) {

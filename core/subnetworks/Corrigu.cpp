@@ -6,7 +6,7 @@
 //   TA (in) annual terms (station, kept year)
 //   XK (out) candidate values: prepared values plus the term, months 1..12 of each period
 //   XC (out) corrected values: slots 1..13 of kept years 1..K; slot 14 is not touched
-#include "temperature_monthly/tm.h"
+#include "core/subnetworks/subnetworks.h"
 
 namespace homog {
 

@@ -1,8 +1,8 @@
-// homogf3t: detection pass of TALVEN3ta, run in the first and in the second detection pass.
-// Detects the breaks of the annual component of every station that has a homogenized period
-// (maindett), in the estimation pass (pass code 2) gives outlier months that only mark a
-// break's true month their observed values back (hocomp), and dates every break to the month
-// (hopontu).
+// homogf3t: detection pass of the one-component programs, run in the first and in the second
+// detection pass. Detects the breaks of the annual component of every station that has a
+// homogenized period (maindett), in the reconciling pass gives outlier months that only mark
+// a break's true month their observed values back (hocomp; with `days`, their days too), and
+// dates every break to the month (hopontu).
 //   ns        in      number of stations
 //   cnt       out     break counts (station); -1 for a station without homogenized period
 //   cf1       in      first kept year of the homogenized period (station)
@@ -22,16 +22,19 @@
 //   margin    in      break context margin (9)
 //   penalty   in      detection penalty factor (1.4 first pass, 1.68 second pass)
 //   minSeg    in      minimum segment parameter (6 first pass, 10 second pass)
-//   passCode  in      hocomp runs only when it is 2
+//   passCode  in      hocomp runs only when it equals reconcilePass
 //   q         in-out  quality flags (station, kept year, month), handed to hocomp
-#include "temperature_monthly/tm.h"
+//   days      in      daily values restored with their months; null: none (TALVEN3ta)
+//   reconcilePass  in  the pass code of the reconciling pass: 2 in TALVEN3ta (the estimation
+//                  pass), 1 in talven3td (the first pass)
+#include "core/detection/detection.h"
 
 namespace homog {
 
 void homogf3t(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, const Int1& nsec,
               const Int2& sf, const Int2& sl, Real4& d, const Real4& ds, const Real3& xs,
               Real3& x, Real2& shift, Int2& sec, int width, int margin, float penalty, int minSeg,
-              int passCode, Int3& q) {
+              int passCode, Int3& q, const DayRestore* days, int reconcilePass) {
   // Detection year list of the pass; lives for this call only.
   Int2 yl({Dim{1, ns}, Dim{0, kYearListSlots}});
   for (int st = 1; st <= ns; ++st) {
@@ -43,7 +46,7 @@ void homogf3t(int ns, Int1& cnt, const Int1& cf1, const Int1& cl1, Int2& pos, co
       cnt(st) = -1;
     }
   }
-  if (passCode == 2) hocomp(ns, cnt, yl, nsec, sf, sl, d, ds, xs, x, q);
+  if (passCode == reconcilePass) hocomp(ns, cnt, yl, nsec, sf, sl, d, ds, xs, x, q, days);
   hopontu(ns, cnt, yl, pos, nsec, sf, sl, d, width);
 }
 
