@@ -17,7 +17,8 @@
 //                     the station period the means of DF with slots 13 and 14 recomputed
 //   FK, FN    in      day flags (kept axis) and daily confidence indicators (network axis)
 //   DCN, DCK  in      day-count tables of the network and of the kept years
-//   B, SB     in      summer-minus-winter weights and their divisor
+//   B, SB     in      summer-minus-winter weights and their divisor; B = nullptr is the
+//                     one-component form (intpt3d2u): slot 14 of MF is not written
 // Tiers: window 6 on kept years within both window limits and less than 6 network years from
 // the filled year (tier 1, r^2); windows 7, 13, 200 on network years within both station
 // periods, the upper year not in a window's last step (tiers 2, 3, 4 with 0.9, 0.8, 0.5
@@ -53,7 +54,7 @@ const GapScheme& scheme3d2() {
 void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
               const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
               Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK,
-              const Real1& B, float SB) {
+              const Real1* B, float SB) {
   int s = 0, k = 0, y = 0, m = 0, d = 0;
   const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
     if (R == 6) {
@@ -87,7 +88,7 @@ void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
         for (int dd = 1; dd <= DCK(k, c); ++dd) DF(s, k, c, dd) = DK(s, k, c, dd);
       }
       MF(s, k, 13) = kMissing;
-      MF(s, k, 14) = kMissing;
+      if (B) MF(s, k, 14) = kMissing;
       if (k < F1(s) || k > L1(s)) continue;
       y = KY(k);
       gapFillDays(
@@ -109,7 +110,7 @@ void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
         MK(s, k, c) = h / static_cast<float>(nd);
         MF(s, k, c) = f / static_cast<float>(nd);
       }
-      yearComponents(MF, s, k, &B, SB);
+      yearComponents(MF, s, k, B, SB);
     }
   }
 }

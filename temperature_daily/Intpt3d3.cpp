@@ -16,9 +16,10 @@
 //                     of DR, DC, DO and DA, slots 13 and 14 of MC and MA recomputed
 //   FK        in      day flags
 //   DCK       in      kept-year day-count table
-//   TA, TS    in      pass annual and seasonal terms (station, kept year)
-//   DS        in      daily seasonal shape (365)
-//   B, SB     in      summer-minus-winter weights and their divisor
+//   TA        in      pass annual term (station, kept year)
+//   seasonal  in      pass seasonal term, daily seasonal shape, weights and divisor of slot 14;
+//                     nullptr is the one-component form (intpt3d3u): no seasonal term, slot 13
+//                     only, and MO's months copied from MA (the filled months) instead of MR
 // Raw-scale value of an estimate e on day t of the year: e - TA - DS(t) TS.
 #include "temperature_daily/td.h"
 
@@ -26,12 +27,12 @@ namespace homog {
 
 void intpt3d3(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
               Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
-              const Int4& FK, const Int2& DCK, const Real2& TA, const Real2& TS, const Real1& DS, const Real1& B,
-              float SB) {
+              const Int4& FK, const Int2& DCK, const Real2& TA, const SeasonalDayTerms* seasonal) {
+  const Real3& MS = seasonal ? MR : MA;
   for (int s = 1; s <= NS; ++s) {
     for (int k = 1; k <= K; ++k) {
       for (int m = 1; m <= 12; ++m) {
-        MO(s, k, m) = MR(s, k, m);
+        MO(s, k, m) = MS(s, k, m);
         for (int d = 1; d <= DCK(k, m); ++d) DO(s, k, m, d) = DR(s, k, m, d);
       }
     }
@@ -39,7 +40,7 @@ void intpt3d3(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const
   middleDayFill(
       NS, K, KY, F, L, IDX, R2s, DC, FK, DCK, 2, false,
       [&](int s, int k, int m, int d, int t, float e) {
-        const float v = e - TA(s, k) - DS(t) * TS(s, k);
+        const float v = seasonal ? e - TA(s, k) - seasonal->DS(t) * seasonal->TS(s, k) : e - TA(s, k);
         DA(s, k, m, d) = v;
         if (FK(s, k, m, d) > 6) DO(s, k, m, d) = v;
         if (FK(s, k, m, d) == 9) DR(s, k, m, d) = v;
@@ -60,8 +61,10 @@ void intpt3d3(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const
           MO(s, k, m) = o / n;
           MA(s, k, m) = a / n;
         }
-        yearComponents(MA, s, k, &B, SB);
-        yearComponents(MC, s, k, &B, SB);
+        const Real1* B = seasonal ? &seasonal->B : nullptr;
+        const float SB = seasonal ? seasonal->SB : 0.0f;
+        yearComponents(MA, s, k, B, SB);
+        yearComponents(MC, s, k, B, SB);
       });
 }
 

@@ -35,41 +35,18 @@ class DailyTwoComponentModel : public TwoComponentModel {
 
   void correct(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
                Real3& XC, const Real2* T) const override {
-    corrigad(NS, K, F1, L1, XP, XW, XK, XC, Da_, DK_, T[0], T[1], DCK_, tab_.A12, DS_);
+    corrigad(NS, K, F1, L1, XP, XW, XK, XC, Da_, DK_, T[0], &T[1], DCK_, &tab_.A12, &DS_);
   }
 
-  // Months: a flag of 8 or less becomes 2 (9 stays); days: above 8 they are counted, else
-  // they become 2; a month with more than 7 counted days becomes 9.
   void resetFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q) const override {
-    for (int s = 1; s <= NS; ++s)
-      for (int k = F1(s); k <= L1(s); ++k)
-        for (int m = 1; m <= 12; ++m) {
-          if (Q(s, k, m) <= 8) Q(s, k, m) = 2;
-          int missing = 0;
-          for (int d = 1; d <= DCK_(k, m); ++d) {
-            if (DQ_(s, k, m, d) > 8) {
-              ++missing;
-            } else {
-              DQ_(s, k, m, d) = 2;
-            }
-          }
-          if (missing > 7) Q(s, k, m) = 9;
-        }
+    resetDayFlags(NS, F1, L1, Q, DQ_, DCK_);
   }
 
-  // The filters' month flags go down to the days of the section span F..L (a day above 8
-  // keeps its flag), then intpt3d3 fills the days and rebuilds the months.
   void fill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
             Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2* T) const override {
-    for (int s = 1; s <= NS; ++s)
-      for (int k = F(s); k <= L(s); ++k)
-        for (int m = 1; m <= 12; ++m) {
-          if (Q(s, k, m) > 8) continue;
-          for (int d = 1; d <= DCK_(k, m); ++d)
-            if (DQ_(s, k, m, d) <= 8) DQ_(s, k, m, d) = Q(s, k, m);
-        }
-    intpt3d3(NS, K, KY, F, L, IDX, R2s, Dr_, DK_, Dp_, Da_, XR, XC, XO, XF, DQ_, DCK_, T[0], T[1], DS_, tab_.B12,
-             tab_.SB);
+    monthFlagsToDays(NS, F, L, Q, DQ_, DCK_);
+    const SeasonalDayTerms seasonal{T[1], DS_, tab_.B12, tab_.SB};
+    intpt3d3(NS, K, KY, F, L, IDX, R2s, Dr_, DK_, Dp_, Da_, XR, XC, XO, XF, DQ_, DCK_, T[0], &seasonal);
   }
 
  private:

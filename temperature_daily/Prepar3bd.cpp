@@ -12,7 +12,8 @@
 //   Xn, Dn (out) network monthly and daily anomalies of the reader
 //   NSEC, SF, SL, MEM (out) reference sections; Q (out) quality flags with the filter marks
 //   DQ, DC (out) day flags (kept axis) and daily confidence indicators (network axis)
-//   C (out) climatology; tab (in) seasonal shape, weights and divisor; mp (in) method
+//   C (out) climatology; tab (in) seasonal shape, weights and divisor, nullptr for the
+//     one-component form (prepar3ud: outlpl3u and intpt3d2u); mp (in) method
 //   parameters; ND (in) day-count table; NDk (out) kept-year day-count table; names (out)
 //   baseYear (in) first year - 1
 #include "temperature_daily/td.h"
@@ -22,7 +23,7 @@ namespace homog {
 void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
                Int1& L1n, Int3& IQ, Real3& Xr, Real3& Xc, Real4& Dr, Real4& Da, Real3& Xn, Real4& Dn,
                Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
-               const SeasonalTables& tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
+               const SeasonalTables* tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
                std::vector<std::string>& names, int baseYear) {
   const Dim S{1, NS}, Y{1, NY};
   Real2 R2w({S, S});
@@ -46,9 +47,14 @@ void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int
   relati1(NS, NY, F1, L1, WF, WL, IQ, Xr, NSEC, SF, SL, MEM, Dw, R2w, mp.minPeriod, minR2, mp.threeRefR2,
           mp.fourRefR2);
   outlif3(NS, K, NSEC, SF, SL, Dw, Q);
-  outlpl3b(NS, K, F1, L1, NSEC, SF, SL, Dw, Q, cnt, pos, size, sec, tab.A12, tab.B12, tab.SB, mp.shortestIH,
-           mp.longestShortTerm, mp.seasonalMinSegment, mp.comparisonSpan, mp.boundaryHalfWidth,
-           mp.shortTermThreshold, mp.effLengthExp, mp.seasonalReduction, 1);
+  if (tab) {
+    outlpl3b(NS, K, F1, L1, NSEC, SF, SL, Dw, Q, cnt, pos, size, sec, tab->A12, tab->B12, tab->SB, mp.shortestIH,
+             mp.longestShortTerm, mp.seasonalMinSegment, mp.comparisonSpan, mp.boundaryHalfWidth,
+             mp.shortTermThreshold, mp.effLengthExp, mp.seasonalReduction, 1);
+  } else {
+    outlpl3u(NS, K, F1, L1, NSEC, SF, SL, Dw, Q, cnt, pos, size, sec, mp.shortestIH, mp.longestShortTerm,
+             mp.comparisonSpan, mp.shortTermThreshold, mp.effLengthExp, 1);
+  }
 
   // The months' flags (up to 8) to their days inside the section span; missing days stay 9.
   for (int s = 1; s <= NS; ++s) {
@@ -69,7 +75,8 @@ void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int
 
   setiq(NS, F1, L1, Q, IQ, mp.minPeriod);
   spatr3(NS, F1, L1, Xr, Q, mp.neighbourR, IDXw, R2sw);
-  intpt3d2(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDXw, R2sw, Dn, Dr, Da, Xr, Xc, DQ, DC, ND, NDk, tab.B12, tab.SB);
+  intpt3d2(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDXw, R2sw, Dn, Dr, Da, Xr, Xc, DQ, DC, ND, NDk,
+           tab ? &tab->B12 : nullptr, tab ? tab->SB : 0.0f);
 }
 
 }  // namespace homog

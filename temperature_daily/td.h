@@ -141,11 +141,16 @@ void intpt3d1(int NS, int NY, const Int1& F1n, const Int1& L1n, const Int2& IDX,
 
 // Gap filling at the end of the preparation, on the kept axis: every day flagged above 2 in
 // each station period gets its estimate in DF (and in DK when flagged 9); MK and MF months of
-// the station period become the means of DK and DF, MF slots 13 and 14 the components.
+// the station period become the means of DK and DF, MF slots 13 and 14 the components
+// (B = nullptr: the one-component form, slot 13 only).
 void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
               const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
               Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK,
-              const Real1& B, float SB);
+              const Real1* B, float SB);
+// One-component form of talven3td: intpt3d2 without the seasonal component.
+void intpt3d2u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
+               const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
+               Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK);
 
 // The day loop of the middle-stage gap fillings (intpt3d3, intpt3d4): every day of kept
 // years F..L flagged above `limit` is estimated on the pre-homogenization scheme with day
@@ -156,14 +161,28 @@ void middleDayFill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, 
                    Real4& DC, const Int4& FK, const Int2& DCK, int limit, bool usable,
                    const std::function<void(int s, int k, int m, int d, int t, float e)>& store,
                    const std::function<void(int s, int k)>& year);
+// The seasonal part of the pre-homogenization terms of TALVEN3bd's daily gap filling: the
+// pass's seasonal term TS (station, kept year), the daily seasonal shape DS (365) and the
+// summer-minus-winter weights B with their divisor SB for slot 14.
+struct SeasonalDayTerms {
+  const Real2& TS;
+  const Real1& DS;
+  const Real1& B;
+  float SB;
+};
 // Gap filling at the end of each pre-homogenization pass: days flagged above 2 in the section
 // spans F..L from the neighbours' corrected days DC; DA gets e - TA - DS(t) TS, DO (a copy of
 // DR) that value above flag 6, DR at flag 9; months of the span years from the days (MR, MC,
-// MO, MA), slots 13 and 14 of MC and MA recomputed.
+// MO, MA), slots 13 and 14 of MC and MA recomputed. seasonal = nullptr is the one-component
+// form (intpt3d3u): DA gets e - TA, slot 13 only, and MO's months outside the spans copy MA.
 void intpt3d3(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
               Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
-              const Int4& FK, const Int2& DCK, const Real2& TA, const Real2& TS, const Real1& DS, const Real1& B,
-              float SB);
+              const Int4& FK, const Int2& DCK, const Real2& TA, const SeasonalDayTerms* seasonal);
+// One-component form of talven3td: intpt3d3 without the seasonal term, the cleaned months
+// outside the spans taken from the filled months.
+void intpt3d3u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
+               Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
+               const Int4& FK, const Int2& DCK, const Real2& TA);
 // Gap filling after the secondary detection: days flagged above 6 in the homogenized periods
 // from the neighbours' corrected days (flags up to 6 usable); DP gets e - TA - DS(t) TS of
 // the month, MP months of the homogenized years the means of DP.
@@ -185,20 +204,84 @@ void elok3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& 
 // Preparation stage of TALVEN3bd: reader, data availability, reference sections and
 // difference series of the reader values, outlier and short-term filters, the filtered
 // quality flags copied to the days (DQ kept, DC network), the data availability on the
-// filtered flags and the gap-filled months Xc and days Da (Xr and Dr completed).
+// filtered flags and the gap-filled months Xc and days Da (Xr and Dr completed). tab =
+// nullptr is the one-component form (prepar3ud): outlpl3u and intpt3d2u.
 void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
                Int1& L1n, Int3& IQ, Real3& Xr, Real3& Xc, Real4& Dr, Real4& Da, Real3& Xn, Real4& Dn,
                Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
-               const SeasonalTables& tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
+               const SeasonalTables* tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
                std::vector<std::string>& names, int baseYear);
+// Preparation stage of talven3td: prepar3bd in its one-component form.
+void prepar3ud(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+               Int1& L1n, Int3& IQ, Real3& Xr, Real3& Xc, Real4& Dr, Real4& Da, Real3& Xn, Real4& Dn,
+               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
+               const DailyParams& mp, const Int2& ND, Int2& NDk, std::vector<std::string>& names,
+               int baseYear);
+
+// ---- monthly correction terms made daily (talven3td) ----
+
+// Mid-month values x(1..N) of a chain of N >= 2 monthly values v(1..N): the solution of
+// 0.125 x(n - 1) + 0.75 x(n) + 0.125 x(n + 1) = v(n), with 0.875 on the first and last rows,
+// bit for bit as linsys gives it for the dense matrix, in O(N).
+void midMonthValues(int N, const Real1& v, Real1& x);
+// Daily values DV(k, m, d) of kept years 1..K whose monthly means follow the monthly values
+// MV(k, m): the mid-month values of the chained months interpolated linearly between the
+// mid-month days (16, 15 in February); days 1..NDk(k, m) are written.
+void vincday(int K, const Int2& NDk, const Real2& MV, Real3& DV);
+// Monthly correction terms of talven3td: corcalm on the filled months X with the
+// month-shifted second-pass break years and early years from the station-period starts F1,
+// each station's terms made daily by vincday. DA = the daily terms (0 everywhere first, and
+// at stations without a homogenized period); DC = DCL + T1 + DA at the stations with one.
+// Nothing but the clearing of DA when PL - PF <= 8.
+void corcalmd(int NS, int K, int PF, int PL, const Int1& F1, const Int1& cF1, const Int1& cL1,
+              const Int1& cnt, const Int2& BY, const Int2& BM, const Real3& X, const Real4& DCL,
+              Real4& DC, const Int2& NDk, const Real3& T1, Real4& DA);
+
+// ---- daily series assembly (talven3td) ----
+
+// The walk from the kept axis to the network axis: kept(s, k, KY(k), m, d) for every day of
+// every kept year, dropped(s, j, k, m, d) for the network years j between the previous kept
+// year and KY(k), after(s, y, m, d) for the network years after KY(K); days 1..ND.
+void dailyToNetworkAxis(int NS, int NY, int K, const Int1& KY, const Int2& ND,
+                        const std::function<void(int s, int k, int y, int m, int d)>& kept,
+                        const std::function<void(int s, int j, int k, int m, int d)>& dropped,
+                        const std::function<void(int s, int y, int m, int d)>& after);
+// First network-axis series of talven3td: corri3be without the seasonal term (Du = DCL and
+// Dh = DC in the kept years; a dropped year before kept year k: Du = DN, Dh = DN +
+// T1(k, January) where DN is above -98; the years after the last kept year DN in both).
+void corri3ue(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DCL, const Real4& DC,
+              const Real4& DN, Real4& Du, Real4& Dh, const Real3& T1);
+// Final homogenized series of talven3td: Dh = DCL + TD + DA in the kept years; a dropped
+// year before kept year k: Du + TD(k, January, 1) + DA(k, m, d) where Du is above -98 (28
+// February's adjustment for the 29th when k has none); Du after the last kept year.
+void corri3ud(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DCL, const Real4& Du,
+              Real4& Dh, const Real4& TD, const Real4& DA);
 
 // ---- pre-homogenization ----
 
 // Applies the pre-homogenization terms to the months (corriga: XC = XW + terms, XK = XP +
 // terms) and to the days: DK = DW + TA + DS(t) TS in the station-period years, else DW.
+// TS = nullptr (A and DS unused) is the one-component form corrigud: DK = DW + TA.
 void corrigad(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK, Real3& XC,
-              const Real4& DW, Real4& DK, const Real2& TA, const Real2& TS, const Int2& DCK, const Real1& A,
-              const Real1& DS);
+              const Real4& DW, Real4& DK, const Real2& TA, const Real2* TS, const Int2& DCK, const Real1* A,
+              const Real1* DS);
+// One-component form of talven3td: corrigad with the annual term only.
+void corrigud(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK, Real3& XC,
+              const Real4& DW, Real4& DK, const Real2& TA, const Int2& DCK);
+// Flag reset of a daily pre-homogenization pass: inside each station period months and days
+// flagged 8 or less become 2; a month with more than 7 days flagged above 8 becomes 9.
+void resetDayFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q, Int4& DQ, const Int2& DCK);
+// The month flags (8 or less) to the days of kept years F..L whose flags are 8 or less.
+void monthFlagsToDays(int NS, const Int1& F, const Int1& L, const Int3& Q, Int4& DQ, const Int2& DCK);
+// Daily pre-homogenization of talven3td: the two passes of prehomPasses with the
+// one-component model on months and days (corrigud, the day flags, intpt3d3u). Xr, Xf, Xcl,
+// Xpc: raw, filled, cleaned and pre-corrected monthly anomalies; Dr, Dcl, Df: raw, cleaned and
+// filled daily anomalies.
+void prehom3td(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
+               Int3& IQ, Real3& Xr, Real3& Xf, Real3& Xcl, Real3& Xpc, Real4& Dr, Real4& Dcl, Real4& Df, Int3& Q,
+               Int4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
+               Int3& MEM, const Int2& DCK, Int2& IDX, Real2& R2s, const DailyParams& mp,
+               const SignificanceTable& att);
 // Daily pre-homogenization: the two passes of prehomPasses with the two-component model on
 // months and days (corrigad, the day flags, intpt3d3).
 void prehom3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
@@ -214,6 +297,12 @@ void prehom3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1
 void hocompd(int NS, const Int1& count, const Int2& yl, const Int1& NSEC, const Int2& SF, const Int2& SL,
              Real4& D, const Real4& Ds, const Real3& Xs, Real3& X, const Real4& DVs, Real4& DV, const Int2& DCK,
              Int3& Q);
+// Main detection pass of talven3td: homogf3t (annual component, signed shifts) whose outlier
+// reconciliation, with the daily values, runs only in the first pass (pass code 1).
+void homogfdt(int NS, Int1& count, const Int1& cF1, const Int1& cL1, Int2& pos, const Int1& NSEC, const Int2& SF,
+              const Int2& SL, Real4& D, const Real4& Ds, const Real3& Xs, const Real4& DVs, Real3& X, Real4& DV,
+              const Int2& DCK, Int3& Q, Real2& size, Int2& sec, int width, int margin, float penalty, int minSeg,
+              int passCode);
 // Main detection pass of TALVEN3bd: homogf3 with the outlier reconciliation of hocompd.
 void homogfdb(int NS, Int1& count, const Int1& cF1, const Int1& cL1, Int2& pos, const Int1& NSEC, const Int2& SF,
               const Int2& SL, Real4& D, const Real4& Ds, const Real3& Xs, const Real4& DVs, Real3& X, Real4& DV,
@@ -248,9 +337,10 @@ void anova2e(int NS, int K, int PF, int PL, const Int1& F0, const Int1& FP, cons
              const Int2& SF, const Int2& SL, const Real4& D, Real4& Dc, Real3& T2, const Int2& DCK,
              const Real1& A, const Real1& AD, const Real1& B, float SB, int pass);
 // Kept-axis daily values to the network axis: Du from DU, Dh from DC in the kept years; the
-// dropped years before kept year k from the raw DN plus the January terms of k (Dh; Du raw);
-// the years after the last kept year raw in both.
+// dropped years before kept year k from the raw DN plus the January terms of k where DN is
+// above -98 (Dh; Du raw); the years after the last kept year raw in both. T2 = nullptr (AD
+// unused) is the one-component form corri3ue: the annual term only.
 void corri3be(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DU, const Real4& DC,
-              const Real4& DN, Real4& Du, Real4& Dh, const Real3& T1, const Real3& T2, const Real1& AD);
+              const Real4& DN, Real4& Du, Real4& Dh, const Real3& T1, const Real3* T2, const Real1* AD);
 
 }  // namespace homog

@@ -143,7 +143,7 @@ struct Run3d2 {
   }
   void run() {
     intpt3d2(fx.ns, fx.ny, fx.KY, fx.F1, fx.L1, fx.F1n, fx.L1n, fx.WF, fx.WL, fx.IDX, fx.R2s, fx.DN, fx.V, fx.out,
-             MK, MF, fx.F, fx.FN, fx.ND, fx.ND, tab.B12, tab.SB);
+             MK, MF, fx.F, fx.FN, fx.ND, fx.ND, &tab.B12, tab.SB);
   }
   Fixture& fx;
   Real3 MK, MF;

@@ -231,9 +231,9 @@ TEST(Corri3be, KeptDroppedAndLateYears) {
         }
       }
   DN(1, 1, 3, 5) = kMissing;
-  DN(1, 2, 4, 6) = -98.0f;  // not below -98: corrected
+  DN(1, 2, 4, 6) = -98.0f;  // not above -98: left as it is
   DN(2, 8, 5, 7) = kMissing;
-  corri3be(NS, NY, K, KY, ND, DU, DC, DN, Du, Dh, T1, T2, AD);
+  corri3be(NS, NY, K, KY, ND, DU, DC, DN, Du, Dh, T1, &T2, &AD);
   for (int s = 1; s <= NS; ++s) {
     for (int k = 1; k <= K; ++k)
       for (int m = 1; m <= 12; ++m)
@@ -250,7 +250,7 @@ TEST(Corri3be, KeptDroppedAndLateYears) {
           if (!(m == 2 && d == 29)) ++t;
           const float raw = DN(s, y, m, d);
           EXPECT_EQ(Du(s, y, m, d), raw);
-          EXPECT_EQ(Dh(s, y, m, d), raw < -98.0f ? raw : raw + T1(s, k, 1) + AD(t) * T2(s, k, 1));
+          EXPECT_EQ(Dh(s, y, m, d), raw > -98.0f ? raw + T1(s, k, 1) + AD(t) * T2(s, k, 1) : raw);
         }
     }
     for (int m = 1; m <= 12; ++m)
@@ -262,7 +262,7 @@ TEST(Corri3be, KeptDroppedAndLateYears) {
   }
   EXPECT_EQ(Dh(1, 1, 3, 5), kMissing);
   EXPECT_EQ(Dh(2, 8, 5, 7), kMissing);
-  EXPECT_NE(Dh(1, 2, 4, 6), -98.0f);
+  EXPECT_EQ(Dh(1, 2, 4, 6), -98.0f);
   // 29 February of the dropped leap year 1952 uses the shape of 28 February.
   EXPECT_EQ(Dh(1, 2, 2, 29) - DN(1, 2, 2, 29), Dh(1, 2, 2, 28) - DN(1, 2, 2, 28));
 }

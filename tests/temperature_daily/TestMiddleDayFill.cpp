@@ -1,6 +1,7 @@
-// Daily gap fillings of the pre-homogenization (intpt3d3) and after the secondary detection
-// (intpt3d4): which days are filled into which arrays, the estimate from an offset neighbour,
-// the terms taken off with 29 February's shape, the monthly means rebuilt and the flags read.
+// Daily gap fillings of the pre-homogenization (intpt3d3, intpt3d3u) and after the secondary
+// detection (intpt3d4): which days are filled into which arrays, the estimate from an offset
+// neighbour, the terms taken off with 29 February's shape, the monthly means rebuilt and the
+// flags read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,7 +65,8 @@ struct Fix {
     R2s(1, 3) = 0.005f;
   }
   void run3() {
-    intpt3d3(kNS, kNY, KY, F, L, IDX, R2s, DR, DC, DO, DA, MR, MC, MO, MA, FK, DCK, TA, TS, DS, tab.B12, tab.SB);
+    const SeasonalDayTerms seasonal{TS, DS, tab.B12, tab.SB};
+    intpt3d3(kNS, kNY, KY, F, L, IDX, R2s, DR, DC, DO, DA, MR, MC, MO, MA, FK, DCK, TA, &seasonal);
   }
   void run4() { intpt3d4(kNS, KY, F, L, IDX, R2s, DC, DR, MR, FK, DCK, TA3, TS3, DS); }
   float monthMean(const Real4& A, int s, int k, int m) const {
@@ -136,6 +138,35 @@ TEST(Intpt3d3, FlagsDecideTheArraysAndTheMonthsFollowTheirDays) {
     }
   }
   EXPECT_EQ(f.DO(1, 2, 2, 30), -5.0f);  // days beyond the month are not copied
+}
+
+// The one-component form of talven3td: the annual term alone comes off, slot 14 is not
+// written, and the cleaned months outside the span are the filled months.
+TEST(Intpt3d3u, RefillsByFlagWithTheAnnualTermOnly) {
+  Fix f;
+  struct Day { int d, flag; bool cleaned, raw; };
+  const Day days[] = {{3, 6, false, false}, {4, 7, true, false}, {5, 8, true, false}, {6, 9, true, true}};
+  for (const Day& e : days) f.FK(1, 5, 7, e.d) = e.flag;
+  f.L(1) = 14;
+  const Fix before = f;
+  intpt3d3u(kNS, kNY, f.KY, f.F, f.L, f.IDX, f.R2s, f.DR, f.DC, f.DO, f.DA, f.MR, f.MC, f.MO, f.MA, f.FK, f.DCK,
+            f.TA);
+  for (const Day& e : days) {
+    SCOPED_TRACE(e.flag);
+    EXPECT_NEAR(f.DC(1, 5, 7, e.d), before.DC(2, 5, 7, e.d) - kOffset, 1e-4f);
+    const float v = f.DC(1, 5, 7, e.d) - f.TA(1, 5);
+    EXPECT_EQ(f.DA(1, 5, 7, e.d), v);
+    EXPECT_EQ(f.DO(1, 5, 7, e.d), e.cleaned ? v : before.DR(1, 5, 7, e.d));
+    EXPECT_EQ(f.DR(1, 5, 7, e.d), e.raw ? v : before.DR(1, 5, 7, e.d));
+  }
+  for (int k : {5, 14}) {
+    float a = 0.0f;
+    for (int m = 1; m <= 12; ++m) a = a + f.MA(1, k, m);
+    EXPECT_EQ(f.MA(1, k, 13), a / 12.0f);
+    EXPECT_EQ(f.MA(1, k, 14), 4.0f);
+    EXPECT_EQ(f.MC(1, k, 14), 2.0f);
+  }
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(f.MO(1, 15, m), 4.0f);
 }
 
 // intpt3d4 fills only days flagged 7 to 9 inside the homogenized period and reads a

@@ -38,7 +38,7 @@ TEST(Prehom3bd, RemovesAStepAndKeepsMonthsAndDaysInStep) {
   const SeasonalTables tab = makeSeasonalTables();
   const DailyParams mp;
   prepar3bd(kNS, kNY, a.K, a.KY, kNet, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xr, a.Xc, a.Dr, a.Da, a.Xn, a.Dn, a.NSEC,
-            a.SF, a.SL, a.MEM, a.Q, a.DQ, a.DC, a.C, tab, mp, a.ND, a.NDk, a.names, 1950);
+            a.SF, a.SL, a.MEM, a.Q, a.DQ, a.DC, a.C, &tab, mp, a.ND, a.NDk, a.names, 1950);
   ASSERT_EQ(a.K, kNY);
   // Station 4: in March of kept year 20 eight days are missing, in April seven.
   for (int d = 1; d <= 8; ++d) a.DQ(4, 20, 3, d) = 9;
@@ -94,7 +94,7 @@ TEST(Corrigad, AppliesTheTermsToMonthsAndDays) {
   }
   const SeasonalTables tab = makeSeasonalTables();
   const Real1 AD = makeDailyShape(tab.A12);
-  corrigad(NS, K, F1, L1, XP, XW, XK, XC, DW, DK, TA, TS, DCK, tab.A12, AD);
+  corrigad(NS, K, F1, L1, XP, XW, XK, XC, DW, DK, TA, &TS, DCK, &tab.A12, &AD);
   for (int k = 1; k <= K; ++k) {
     const bool in = k >= 2 && k <= 3;
     for (int m = 1; m <= 12; ++m) {

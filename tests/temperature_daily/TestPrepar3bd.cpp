@@ -1,5 +1,5 @@
-// Tests of the daily preparation stage: the filters' marks carried to the days on both axes,
-// the gap-filled months and days it delivers, and the stations it leaves alone.
+// Tests of the daily preparation stage in both forms: the filters' marks carried to the days on
+// both axes, the gap-filled months and days it delivers, and the stations it leaves alone.
 #include <gtest/gtest.h>
 
 #include "support/support.h"
@@ -25,7 +25,7 @@ TEST(Prepar3bd, FilteredMonthsMarkTheirDaysAndAreRefilledFromTheNeighbours) {
   a.ND = makeDayCounts(20, 1950);
   const SeasonalTables tab = makeSeasonalTables();
   prepar3bd(6, 20, a.K, a.KY, kNet, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xr, a.Xc, a.Dr, a.Da, a.Xn, a.Dn, a.NSEC,
-            a.SF, a.SL, a.MEM, a.Q, a.DQ, a.DC, a.C, tab, DailyParams{}, a.ND, a.NDk, a.names, 1950);
+            a.SF, a.SL, a.MEM, a.Q, a.DQ, a.DC, a.C, &tab, DailyParams{}, a.ND, a.NDk, a.names, 1950);
   ASSERT_EQ(a.K, 20);
   ASSERT_EQ(a.L1(2), 20);
   ASSERT_EQ(a.Q(2, 10, 7), 8);
@@ -71,6 +71,49 @@ TEST(Prepar3bd, FilteredMonthsMarkTheirDaysAndAreRefilledFromTheNeighbours) {
         ASSERT_EQ(a.Da(6, k, m, d), a.Dr(6, k, m, d));
       }
     }
+  }
+}
+
+TEST(Prepar3ud, TheOneComponentFormMarksShortTermRunsOnTheDaysAndLeavesSlot14) {
+  test::TempDir dir;
+  test::SynthDailySpec spec = test::synthDailySpec(6, 20, 21);
+  spec.outliers = {};
+  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(spec);
+  for (int m = 3; m <= 10; ++m)  // an eight-month shift of station 3
+    for (int d = 1; d <= net.ND(8, m); ++d) net.observed(3, 8, m, d) += 3.0f;
+  net.observed(3, 8, 5, 9) = kMissing;
+  test::writeDailyFiles(net, kNet);
+
+  DailyArrays a(6, 20);
+  a.ND = makeDayCounts(20, 1950);
+  a.Xc.fill(77.0f);
+  prepar3ud(6, 20, a.K, a.KY, kNet, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xr, a.Xc, a.Dr, a.Da, a.Xn, a.Dn, a.NSEC,
+            a.SF, a.SL, a.MEM, a.Q, a.DQ, a.DC, a.C, DailyParams{}, a.ND, a.NDk, a.names, 1950);
+  ASSERT_EQ(a.K, 20);
+  ASSERT_EQ(a.L1(3), 20);
+  for (int m = 1; m <= 12; ++m) {
+    const bool shifted = m >= 3 && m <= 10;
+    SCOPED_TRACE(m);
+    ASSERT_EQ(a.Q(3, 8, m), shifted ? 6 : 2);
+    for (int d = 1; d <= a.NDk(8, m); ++d) {
+      const int code = m == 5 && d == 9 ? 9 : shifted ? 6 : 2;
+      EXPECT_EQ(a.DQ(3, 8, m, d), code);
+      EXPECT_EQ(a.DC(3, 8, m, d), code);
+      // Days of the run are refilled from the neighbours in the completed days only.
+      if (shifted) {
+        EXPECT_NEAR(a.Da(3, 8, m, d), net.truth(3, 8, m, d) - a.C(3, m), 2.5f) << d;
+        if (code == 6) {
+          EXPECT_EQ(a.Dr(3, 8, m, d), net.observed(3, 8, m, d) - a.C(3, m)) << d;
+        }
+      }
+    }
+  }
+  // The annual component of the completed months; slot 14 is not written.
+  for (int k = 1; k <= a.K; ++k) {
+    float sum = 0.0f;
+    for (int m = 1; m <= 12; ++m) sum += a.Xc(3, k, m);
+    EXPECT_EQ(a.Xc(3, k, 13), sum / 12.0f);
+    EXPECT_EQ(a.Xc(3, k, 14), 77.0f);
   }
 }
 
