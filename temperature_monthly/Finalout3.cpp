@@ -2,14 +2,15 @@
 // files chosen in the dialogue: s (observed values only), t (gap-filled inside the
 // homogenized period), h (completed), j (confidence indicators), m (one-column form) per
 // station, and the list of breaks (network name + "brk.txt") with a header, the break records
-// and the outlier records of every station.
+// and the outlier records of every station. final3u is this routine with one size per break.
 //   NS, NY (in); KY (in) kept-year map; rs (in) network name, base year, output switches
 //   F1, L1, F1n, L1n (in) station periods; CNT (in) break counts (-1 not examined)
 //   cF1, cL1 (in) homogenized periods; PY, PM (in) break years (kept index) and months
-//   R1, R2b (in) annual and seasonal result sizes per break
+//   R1, R2b (in) annual and seasonal result sizes per break (R2b not read with sizeCount 1)
 //   Xh (in-out) homogenized anomalies, absolute values (the t series) on return
 //   Q (in) kept-axis quality flags (outlier records); Qn (in-out) confidence indicators
 //   C (in) station climatology; names (in) station names
+//   sizeCount (in) sizes per break record: 2 (annual, seasonal) or 1 (annual)
 // Stops with " More than 300 outliers(?) in series: " and with " I/O error in writing the
 // results, series: " on a write error.
 #include <memory>
@@ -29,7 +30,7 @@ struct Outlier {
 void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
                const Int1& F1n, const Int1& L1n, const Int1& CNT, const Int1& cF1, const Int1& cL1,
                const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
-               Int3& Qn, const Real2& C, const std::vector<std::string>& names) {
+               Int3& Qn, const Real2& C, const std::vector<std::string>& names, int sizeCount) {
   const Format nameRec("(A40)");
   const Format breakRec("(I3,I6,I3,2F7.2)");
   const Format outlierRec("(I3,I6,2I3)");
@@ -99,7 +100,9 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
       const int b1 = P1 == 0 ? 0 : base + P1, b2 = P2 == 0 ? 0 : base + P2;
       brk->put(breakListHeader(rs, s, a1, a2, b1, b2, CNT(s), static_cast<int>(outliers.size()), name));
       for (int j = 1; j <= CNT(s); ++j) {
-        brk->put(breakRec.write({j, base + KY(PY(s, j)), PM(s, j), R1(s, j), R2b(s, j)}));
+        std::vector<FmtItem> r{j, base + KY(PY(s, j)), PM(s, j), R1(s, j)};
+        if (sizeCount == 2) r.emplace_back(R2b(s, j));
+        brk->put(breakRec.write(r));
       }
       for (std::size_t i = 0; i < outliers.size(); ++i) {
         const Outlier& o = outliers[i];

@@ -13,16 +13,6 @@ namespace homog {
 
 namespace {
 
-// First final section of station s that holds kept year y in its interior, else the first
-// that contains it; 0 when none does.
-int sectionHolding(const MonthlyArrays& a, int s, int y) {
-  for (int e = 1; e <= a.NSEC(s); ++e)
-    if (a.SF(s, e) < y && y < a.SL(s, e)) return e;
-  for (int e = 1; e <= a.NSEC(s); ++e)
-    if (a.SF(s, e) <= y && y <= a.SL(s, e)) return e;
-  return 0;
-}
-
 // Annual and seasonal result size of every break of the merged list; a break that both
 // final rounds removed (both sizes below 0.0001) leaves the list.
 void resultSizes(MonthlyArrays& a) {
@@ -136,7 +126,7 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
       // break (an end of a short-term inhomogeneity of the pre-homogenization) refers to the
       // pre-homogenization's own sections, so such a break takes the final section holding it.
       for (int j = 1; j <= a.CNT(s); ++j) {
-        const int e = a.CLS(s, j) == 2 ? sectionHolding(a, s, a.PY(s, j)) : a.SEC(s, j);
+        const int e = breakSection(a, s, j);
         a.SD1(s, j) = e >= 1 ? a.SD13(s, e) : 0.0f;
         a.SD2(s, j) = e >= 1 ? a.SD14(s, e) : 0.0f;
       }

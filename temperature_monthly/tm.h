@@ -8,6 +8,9 @@
 
 namespace homog {
 
+// TALVEN3ta's method parameters: TALVEN3a's with the detection and pre-detection penalty
+// factor 1.4.
+MethodParams talven3taParams();
 
 // ---- preparation and pre-homogenization ----
 
@@ -39,16 +42,32 @@ void prehom3t(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
 void anomfile(char letter, const RunSettings& rs, const Int1& KY, const Int1& cF1, const Int1& cL1,
               const std::vector<std::string>& names, const Real3& X, const Int3& Qn);
 // Result files s, t, h, j, m and the list of breaks; Xh becomes absolute values, Qn the
-// printed confidence indicators.
+// printed confidence indicators. Each break record carries sizeCount sizes: 2 the annual R1
+// and the seasonal R2b, 1 the annual R1 only (R2b is not read).
 void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
                const Int1& F1n, const Int1& L1n, const Int1& CNT, const Int1& cF1, const Int1& cL1,
                const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
-               Int3& Qn, const Real2& C, const std::vector<std::string>& names);
+               Int3& Qn, const Real2& C, const std::vector<std::string>& names, int sizeCount = 2);
+// Result files of TALVEN3ta: finalout3 with one size per break, the annual shift S1.
+void final3u(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+             const Int1& F1n, const Int1& L1n, const Int1& CNT, const Int1& cF1, const Int1& cL1,
+             const Int2& PY, const Int2& PM, const Real2& S1, Real3& Xh, const Int3& Q, Int3& Qn,
+             const Real2& C, const std::vector<std::string>& names);
+
+// Section whose standard deviation break j of station s takes: its own section for the
+// classes 0 and 1; for class 2 the first final section whose interior holds its kept year,
+// else the first that contains it (0 when none does).
+int breakSection(const MonthlyArrays& a, int s, int j);
 
 // The stages of a TALVEN3a run on the run arrays, from the station files to the result files.
 void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const MethodParams& mp, MonthlyArrays& a);
 // TALVEN3a from the dialogue to the completion line; returns the exit status.
 int talven3a();
+// The stages of a TALVEN3ta run on the run arrays (created with one component), from the
+// station files to the result files.
+void runTalven3ta(const RunSettings& rs, const SignificanceTable& att, const MethodParams& mp, MonthlyArrays& a);
+// TALVEN3ta from the dialogue to the completion line; returns the exit status.
+int talven3ta();
 
 // ---- gap filling ----
 

@@ -23,7 +23,7 @@ SeasonalTables makeSeasonalTables() {
   return t;
 }
 
-MonthlyArrays::MonthlyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
+MonthlyArrays::MonthlyArrays(int ns_, int ny_, int components) : ns(ns_), ny(ny_) {
   const Dim S{1, ns}, Y{1, ny}, M{1, 12}, Sl{1, 14}, E{1, kMaxSections};
   const Dim P{0, kBreakSlots}, B{1, kBreakSlots}, T{1, kMaxShortTerm};
   KY = Int1({Dim{0, ny}});
@@ -43,11 +43,21 @@ MonthlyArrays::MonthlyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
   SF = Int2({S, E});
   SL = Int2({S, E});
   MEM = Int3({S, E, S});
-  for (Real4* a : {&D1, &D2, &D3}) *a = Real4({S, Dim{1, 0}, Y, Sl});
+  // The difference series are created without sections: the stages that write them size
+  // them by the run's largest section count (fitSections).
+  D1 = Real4({S, Dim{1, 0}, Y, Sl});
+  D2 = Real4({S, Dim{1, 0}, Y, Sl});
   SD13 = Real2({S, E});
-  SD14 = Real2({S, E});
   T1 = Real3({S, Y, M});
-  T2 = Real3({S, Y, M});
+  if (components == 2) {
+    D3 = Real4({S, Dim{1, 0}, Y, Sl});
+    SD14 = Real2({S, E});
+    T2 = Real3({S, Y, M});
+  } else {
+    TM = Real3({S, Y, M});
+    BY2 = Int2({S, Dim{0, kYearListSlots}});
+    BM2 = Int2({S, Dim{0, kYearListSlots}});
+  }
   for (Int2* a : {&POS, &PY, &PM, &PY1, &PM1, &PY2, &PM2}) *a = Int2({S, P});
   SIZE = Real2({S, B});
   SEC = Int2({S, B});

@@ -65,8 +65,8 @@ int dayOfYear(int m, int d);
 Real1 makeDailyShape(const Real1& A12);
 
 // Method parameters of the temperature homogenizers, with the values of TALVEN3a; TALVEN3ta
-// passes the same struct with its own values (its detection and pre-detection penalty factor
-// is 1.4; the seasonal parameters are not read), the daily programs a derived one.
+// passes the same struct with its own values (talven3taParams: its detection and pre-detection
+// penalty factor is 1.4; the seasonal parameters are not read), the daily programs a derived one.
 struct MethodParams {
   int minPeriod = 9;            // minimum period length
   int contextMargin = 9;        // break context margin
@@ -93,16 +93,23 @@ struct MethodParams {
   float secondaryStart1 = 2.0f; // secondary start thresholds
   float secondaryStart2 = 1.4f;
   int simultaneityWindow = 2;
+  // TALVEN3ta only.
+  int firstMinSegment = 6;      // minimum segment parameter of the first detection pass
+  float secondPassMult = 1.2f;  // second-pass penalty multiplier
+  int secondMinSegment = 10;    // minimum segment parameter of the second detection pass
+  int secondMergeWindow = 17;   // second-pass merge window
 };
 
 // Significance table "attab.dat", entries 1..200.
 using SignificanceTable = Real1;
 
-// Run-wide arrays of TALVEN3a, sized by NS and NY (kept-axis arrays use the network-year
-// extent as upper limit). Value arrays are (station, year, slot): slots 1..12 the monthly
-// anomalies, 13 the annual component, 14 the seasonal component.
+// Run-wide arrays of the monthly temperature programs, sized by NS and NY (kept-axis arrays
+// use the network-year extent as upper limit). Value arrays are (station, year, slot): slots
+// 1..12 the monthly anomalies, 13 the annual component, 14 the seasonal component.
+// components = 2 (TALVEN3a) or 1 (TALVEN3ta): the one-component run has no D3, T2 and SD14
+// and has the monthly correction terms TM and the second-pass break list BY2, BM2.
 struct MonthlyArrays {
-  MonthlyArrays(int ns, int ny);
+  MonthlyArrays(int ns, int ny, int components = 2);
 
   int ns;
   int ny;
@@ -158,6 +165,7 @@ struct MonthlyArrays {
   Real4 D1, D2, D3;
   Real2 SD13, SD14;              // section standard deviations of components 13 and 14
   Real3 T1, T2;                  // annual and seasonal correction terms (station, kept year, month)
+  Real3 TM;                      // monthly correction terms (one component; station, kept year, month)
 
   // Break list (merged) and the main detection's month-position list (POS is shared).
   Int1 CNT, CNTdet;
@@ -176,6 +184,10 @@ struct MonthlyArrays {
   Int2 PY1, PM1, PY2, PM2;       // (station, 0..120)
   Real2 S1, S2, SD1, SD2, V, R1, R2b;  // (station, 1..120)
   Int2 KEEP;
+
+  // Second-pass break list of the one-component run: break years and months (station,
+  // 0..70); its counts are held in CNTdet.
+  Int2 BY2, BM2;
 
   int passCode = 0;
 };

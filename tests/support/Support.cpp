@@ -255,4 +255,87 @@ void blankYears(SynthNetwork& net, int s, int y1, int y2) {
   }
 }
 
+SynthSpec brokenMonthlyNetwork() {
+  SynthSpec setup;
+  setup.ns = 10;
+  setup.ny = 60;
+  setup.firstYear = 1941;
+  setup.seed = 77;
+  setup.breaks = {{2, 20, 6, 1.5f, 0.0f}, {5, 35, 12, -1.3f, 0.0f}, {8, 44, 3, 1.2f, 1.0f}};
+  setup.outliers = {{3, 15, 7, 5.0f}};
+  setup.missingRate = 0.003;
+  setup.lateStarts = {{10, 12}};
+  return setup;
+}
+
+SynthNetwork incoherentMonthlyNetwork() {
+  SynthNetwork net = makeSynthNetwork(synthSpec(5, 60, 5, 1901));
+  for (int s = 1; s <= 5; ++s)
+    for (int y = 1; y <= 60; ++y)
+      for (int m = 1; m <= 12; ++m)
+        if ((s <= 2) != (y <= 30)) net.observed(s, y, m) = kMissing;
+  return net;
+}
+
+SynthNetwork keptYearlessMonthlyNetwork() {
+  SynthNetwork net = makeSynthNetwork(synthSpec(4, 20, 9));
+  for (int s = 1; s <= 4; ++s)
+    for (int y = 1; y <= 20; ++y)
+      for (int m = 9; m <= 12; ++m) net.observed(s, y, m) = kMissing;
+  return net;
+}
+
+int runMonthlyProgram(const std::string& program, const SynthNetwork& net, const std::string& name,
+                      const std::string& dialogue) {
+  writeMonthlyFiles(net, name);
+  writeExampleAttab();
+  return runBuilt(program, dialogue);
+}
+
+std::string everyOutputDialogue(const SynthSpec& setup, const std::string& name) {
+  std::ostringstream d;
+  d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\nY\nY\nN\n";
+  for (int i = 0; i < 8; ++i) d << "Y\n";
+  d << "Y\n";
+  return d.str();
+}
+
+Real2 observedSeries(const SynthNetwork& net, int s) {
+  Real2 v = Real2::ones(net.setup.ny, 12);
+  for (int y = 1; y <= net.setup.ny; ++y)
+    for (int m = 1; m <= 12; ++m) v(y, m) = net.observed(s, y, m);
+  return v;
+}
+
+std::vector<ListedBreak> readListOfBreaks(const std::string& file) {
+  std::vector<ListedBreak> breaks;
+  int station = 0;
+  for (const std::string& line : splitLines(readFile(file))) {
+    if (line.empty()) continue;
+    std::istringstream in(line);
+    int first = 0, year = 0, month = 0;
+    in >> first >> year;
+    if (in.peek() == '-') {  // header: station, station period ...
+      station = first;
+      continue;
+    }
+    if (line.find('.') == std::string::npos) continue;  // outlier record: integers only
+    ListedBreak b;
+    in >> month;
+    b.station = station;
+    b.year = year;
+    b.month = month;
+    for (float v = 0.0f; in >> v;) b.sizes.push_back(v);
+    breaks.push_back(b);
+  }
+  return breaks;
+}
+
+float resultSeriesError(const Real2& series, const SynthNetwork& net, int s) {
+  return centredRms(net.setup.ny, [&](int y, int m) {
+    if (net.observed(s, y, m) < -98.0f || series(y, m) < -98.0f) return std::nan("");
+    return static_cast<double>(series(y, m)) - net.truth(s, y, m);
+  });
+}
+
 }  // namespace homog::test

@@ -57,4 +57,43 @@ void syntheticKeptSpans(const SynthNetwork& net, int& K, Int1& KY, Int1& first, 
 // or an interruption of a synthetic station.
 void blankYears(SynthNetwork& net, int s, int y1, int y2);
 
+// ---- end-to-end runs of the monthly temperature programs ----
+
+// Ten stations, 1941-2000, with breaks of 1.5, -1.3 and 1.2 C (the last with a seasonal
+// shift of 1.0), an outlier, scattered gaps and a late starter.
+SynthSpec brokenMonthlyNetwork();
+// Five stations, 1901-1960: stations 1 and 2 observe the first half, 3 to 5 the second, so
+// never 4 stations at once and no coherent period.
+SynthNetwork incoherentMonthlyNetwork();
+// Four stations, 1951-1970, each without September to December: no network year has more
+// than 2 stations with more than 8 present months, so no kept year.
+SynthNetwork keptYearlessMonthlyNetwork();
+// Writes the network's station files and the example significance table into the current
+// directory, then runs the built program with the dialogue; returns its exit status.
+int runMonthlyProgram(const std::string& program, const SynthNetwork& net, const std::string& name,
+                      const std::string& dialogue);
+// Dialogue answers for a network: outlier filtering, every output item.
+std::string everyOutputDialogue(const SynthSpec& setup, const std::string& name);
+// Observed values of station s: (year index, month).
+Real2 observedSeries(const SynthNetwork& net, int s);
+// "Control message.txt" of a run that found no coherent period.
+inline const std::string kNoCoherenceNotice =
+    "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n";
+
+// ---- result files of the monthly temperature programs ----
+
+// A break record of a list of breaks: the station of the header above it, the printed year
+// and month, and its sizes (two in TALVEN3a's list, one in TALVEN3ta's).
+struct ListedBreak {
+  int station = 0;
+  int year = 0;
+  int month = 0;
+  std::vector<float> sizes;
+};
+// The break records of a list of breaks (headers and outlier records are skipped).
+std::vector<ListedBreak> readListOfBreaks(const std::string& file);
+// Error of a result series of station s against the truth, over the months observed in the
+// network and present in the series, centred per calendar month (centredRms).
+float resultSeriesError(const Real2& series, const SynthNetwork& net, int s);
+
 }  // namespace homog::test

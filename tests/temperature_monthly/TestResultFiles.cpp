@@ -136,6 +136,29 @@ TEST(Finalout3, ListOfBreaksWithOutlierRecords) {
   EXPECT_EQ(b, want);
 }
 
+// The one-size form: the same files, and break records that stop after the annual shift.
+TEST(Final3u, BreakRecordsCarryTheAnnualShiftOnly) {
+  test::TempDir dir;
+  Fixture f;
+  f.a.CNT(1) = 2;
+  f.a.PY(1, 1) = 1;
+  f.a.PM(1, 1) = 7;
+  f.a.R1(1, 1) = -0.35f;
+  f.a.PY(1, 2) = 9;  // kept year 9 is network year 10
+  f.a.PM(1, 2) = 12;
+  f.a.R1(1, 2) = 1.004f;
+  f.a.R2b(1, 1) = f.a.R2b(1, 2) = -0.2f;  // not a size of this form
+  final3u(3, 12, f.a.KY, f.rs, f.a.F1, f.a.L1, f.a.F1n, f.a.L1n, f.a.CNT, f.a.cF1, f.a.cL1, f.a.PY, f.a.PM, f.a.R1,
+          f.a.Xh, f.a.Q, f.a.Qn, f.a.C, f.a.names);
+  const auto b = lines("ABCDEbrk.txt");
+  ASSERT_GE(b.size(), 4u);
+  EXPECT_EQ(b[0], "  1  1951-1962  1953-1961   2  0  Station 1" + std::string(31, ' '));
+  EXPECT_EQ(b[1], "  1  1951  7  -0.35");
+  EXPECT_EQ(b[2], "  2  1960 12   1.00");
+  EXPECT_EQ(b[3], "");
+  EXPECT_EQ(lines("ABCDE01t.txt")[1].substr(0, 13), "1951     11.5");
+}
+
 TEST(Finalout3, HeaderWithoutOutlierFilteringAndOnlyRequestedFiles) {
   test::TempDir dir;
   Fixture f;

@@ -17,51 +17,15 @@ namespace {
 using test::SynthBreak;
 using test::SynthSpec;
 
-SynthSpec brokenNetwork() {
-  SynthSpec setup;
-  setup.ns = 10;
-  setup.ny = 60;
-  setup.firstYear = 1941;
-  setup.seed = 77;
-  setup.breaks = {{2, 20, 6, 1.5f, 0.0f}, {5, 35, 12, -1.3f, 0.0f}, {8, 44, 3, 1.2f, 1.0f}};
-  setup.outliers = {{3, 15, 7, 5.0f}};
-  setup.missingRate = 0.003;
-  setup.lateStarts = {{10, 12}};
-  return setup;
-}
-
-std::string dialogue(const SynthSpec& setup, const std::string& name) {
-  std::ostringstream d;
-  d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\nY\nY\nN\n";
-  for (int i = 0; i < 8; ++i) d << "Y\n";
-  d << "Y\n";
-  return d.str();
-}
-
-// Writes the network's station files and the example significance table into the current
-// directory, then runs TALVEN3a with the given dialogue; returns its exit status.
 int runTalven3a(const test::SynthNetwork& net, const std::string& name, const std::string& dialogue) {
-  test::writeMonthlyFiles(net, name);
-  test::writeExampleAttab();
-  return test::runBuilt("TALVEN3a", dialogue);
-}
-
-const std::string kNoCoherence =
-    "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n";
-
-// Centred error of a series read from a result file, over the observed months.
-float centredRmse(const Real2& series, const Real3& truth, const Real3& observed, int s, int ny) {
-  return test::centredRms(ny, [&](int y, int m) {
-    if (observed(s, y, m) < -98.0f || series(y, m) < -98.0f) return std::nan("");
-    return static_cast<double>(series(y, m)) - truth(s, y, m);
-  });
+  return test::runMonthlyProgram("TALVEN3a", net, name, dialogue);
 }
 
 TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
   test::TempDir dir;
-  const SynthSpec setup = brokenNetwork();
+  const SynthSpec setup = test::brokenMonthlyNetwork();
   const auto net = test::makeSynthNetwork(setup);
-  ASSERT_EQ(runTalven3a(net, "SYNTH", dialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
+  ASSERT_EQ(runTalven3a(net, "SYNTH", test::everyOutputDialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
   EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n SYNTH homogenisation has been completed.\n"));
 
   for (const char* letter : {"s", "t", "h", "j", "m", "b", "f"}) {
@@ -72,54 +36,32 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
   EXPECT_TRUE(test::fileExists("SYNTHr1.dat"));
 
   // Every inserted break is listed within a year of its position.
-  const auto brk = test::splitLines(test::readFile("SYNTHbrk.txt"));
+  const auto listed = test::readListOfBreaks("SYNTHbrk.txt");
   for (const SynthBreak& b : setup.breaks) {
     const int truePos = b.year * 12 + b.month;
     bool found = false;
-    int station = 0;
-    for (const std::string& line : brk) {
-      if (line.empty()) continue;
-      std::istringstream in(line);
-      int a = 0, year = 0, month = 0;
-      char dash = 0;
-      in >> a >> year;
-      if (in.peek() == '-') {  // header
-        in >> dash;
-        station = a;
-        continue;
-      }
-      in >> month;
-      float annual = 0.0f, seasonal = 0.0f;
-      if (station == b.station && (in >> annual >> seasonal)) {
-        const int pos = (year - setup.firstYear + 1) * 12 + month;
-        if (std::abs(pos - truePos) <= 12) found = true;
-      }
+    for (const test::ListedBreak& l : listed) {
+      const int pos = (l.year - setup.firstYear + 1) * 12 + l.month;
+      if (l.station == b.station && l.sizes.size() == 2 && std::abs(pos - truePos) <= 12) found = true;
     }
     EXPECT_TRUE(found) << "break of station " << b.station << " in " << setup.firstYear - 1 + b.year;
   }
 
   // The homogenized series are closer to the truth than the raw series.
   for (const SynthBreak& b : setup.breaks) {
-    Real2 raw = Real2::ones(setup.ny, 12);
-    for (int y = 1; y <= setup.ny; ++y)
-      for (int m = 1; m <= 12; ++m) raw(y, m) = net.observed(b.station, y, m);
+    const Real2 raw = test::observedSeries(net, b.station);
     const Real2 hom = test::readSeriesFile(stationFileName("SYNTH", b.station, "s.txt"), setup.ny);
-    const float before = centredRmse(raw, net.truth, net.observed, b.station, setup.ny);
-    const float after = centredRmse(hom, net.truth, net.observed, b.station, setup.ny);
+    const float before = test::resultSeriesError(raw, net, b.station);
+    const float after = test::resultSeriesError(hom, net, b.station);
     EXPECT_LT(after, 0.5f * before) << "station " << b.station;
   }
 }
 
 TEST(Talven3aRun, NetworkWithoutCoherence) {
   test::TempDir dir;
-  auto net = test::makeSynthNetwork(test::synthSpec(5, 60, 5, 1901));
-  // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
-  for (int s = 1; s <= 5; ++s)
-    for (int y = 1; y <= 60; ++y)
-      for (int m = 1; m <= 12; ++m)
-        if ((s <= 2) != (y <= 30)) net.observed(s, y, m) = kMissing;
+  const auto net = test::incoherentMonthlyNetwork();
   ASSERT_EQ(runTalven3a(net, "NOCOH", "NOCOH\n5\n1901\n60\nY\nY\nY\n"), 0) << test::readFile("Error message.txt");
-  EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
+  EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   const auto brk = test::splitLines(test::readFile("NOCOHbrk.txt"));
   ASSERT_FALSE(brk.empty());
   EXPECT_NE(brk[0].find("  -1  "), std::string::npos) << brk[0];
@@ -130,13 +72,10 @@ TEST(Talven3aRun, NetworkWithoutCoherence) {
 // no station period, no coherent period; the result files are still written.
 TEST(Talven3aRun, NetworkWithoutKeptYears) {
   test::TempDir dir;
-  auto net = test::makeSynthNetwork(test::synthSpec(4, 20, 9));
-  for (int s = 1; s <= 4; ++s)
-    for (int y = 1; y <= 20; ++y)
-      for (int m = 9; m <= 12; ++m) net.observed(s, y, m) = kMissing;
+  const auto net = test::keptYearlessMonthlyNetwork();
   ASSERT_EQ(runTalven3a(net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
       << test::readFile("Error message.txt") << test::readFile(".stderr");
-  EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
+  EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   const auto brk = test::splitLines(test::readFile("KZERObrk.txt"));
   ASSERT_FALSE(brk.empty());
   EXPECT_EQ(brk[0].substr(0, 29), "  1     0-   0     0-   0  -1");
