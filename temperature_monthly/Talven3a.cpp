@@ -80,21 +80,7 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
     a.passCode = 2;
     homogf3(NS, a.CNTdet, a.cF1, a.cL1, a.POS, a.NSEC, a.SF, a.SL, a.D1, a.D2, a.X1, a.X3, a.Q, a.SIZE, a.SEC,
             tab.A12, mp.datingWidth, mp.contextMargin, mp.secondDivisor, mp.detectPenalty);
-    // Classes of the first merge: ends of short-term inhomogeneities 2, main detection 1.
-    for (int s = 1; s <= NS; ++s) {
-      for (int j = 1; j <= a.stCNT(s); ++j) a.stCLS(s, j) = 2;
-      for (int j = 1; j <= a.CNTdet(s); ++j) a.CLSdet(s, j) = 1;
-    }
-    auto mergeAndThin = [&] {
-      noredin(NS, K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
-              a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
-      noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);
-    };
-    mergeAndThin();
-    for (int s = 1; s <= NS; ++s) {
-      a.PY(s, 0) = a.cF1(s) - 1;
-      a.PM(s, 0) = 12;
-    }
+    mergeBreakList(a, mp, true);
     anova1b(NS, K, a.PF, a.PL, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.X3, a.X2, a.NSEC, a.SF, a.SL, a.D1, a.D3, a.T1,
             a.S1, a.KEEP, a.V, a.SD1, att, mp.significance, a.passCode);
     anova2a(NS, K, a.PF, a.PL, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.X2, a.X4, a.NSEC, a.SF, a.SL, a.D3, a.D2, a.T2,
@@ -107,13 +93,7 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
     seconde(NS, K, a.stCNT, a.stPOS, a.stSIZE, a.stSEC, a.CNT, a.PY, a.PM, a.cF1, a.cL1, a.NSEC, a.SF, a.SL, a.D2,
             a.Q, tab.A12, mp.shortestIH, mp.seasonalMinSegment, mp.secondaryHalfWidth, mp.secondaryPenalty,
             mp.secondaryStart1, mp.secondaryStart2, rs.outlierFiltering);
-    // Classes of the second merge: the merged list keeps its classes, new entries are 0.
-    for (int s = 1; s <= NS; ++s) {
-      a.CNTdet(s) = a.CNT(s);
-      for (int j = 1; j <= a.CNT(s); ++j) a.CLSdet(s, j) = a.CLS(s, j);
-      for (int j = 1; j <= a.stCNT(s); ++j) a.stCLS(s, j) = 0;
-    }
-    mergeAndThin();
+    mergeBreakList(a, mp, false);
     intpt33(NS, NY, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q, a.Qn, a.T1, a.T2,
             tab.A12);
     for (int s = 1; s <= NS; ++s) {

@@ -331,11 +331,38 @@ std::vector<ListedBreak> readListOfBreaks(const std::string& file) {
   return breaks;
 }
 
+const ListedBreak* listedNear(const std::vector<ListedBreak>& listed, const SynthSpec& setup, const SynthBreak& b) {
+  const ListedBreak* best = nullptr;
+  int bestDistance = 13;
+  for (const ListedBreak& l : listed) {
+    const int distance = std::abs((l.year - setup.firstYear + 1) * 12 + l.month - (b.year * 12 + b.month));
+    if (l.station == b.station && distance < bestDistance) {
+      best = &l;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void expectEveryResultFile(const SynthNetwork& net, const std::string& network) {
+  for (const char* letter : {"s", "t", "h", "j", "m", "b", "f"}) {
+    const std::string file = stationFileName(network, 1, std::string(letter) + ".txt");
+    ASSERT_TRUE(fileExists(file)) << file;
+    EXPECT_EQ(splitLines(readFile(file))[0], net.names[1] + std::string(40 - net.names[1].size(), ' '));
+  }
+  EXPECT_TRUE(fileExists(network + "r1.dat"));
+}
+
 float resultSeriesError(const Real2& series, const SynthNetwork& net, int s) {
   return centredRms(net.setup.ny, [&](int y, int m) {
     if (net.observed(s, y, m) < -98.0f || series(y, m) < -98.0f) return std::nan("");
     return static_cast<double>(series(y, m)) - net.truth(s, y, m);
   });
+}
+
+float homogenizedErrorRatio(const SynthNetwork& net, const std::string& network, int s) {
+  const Real2 hom = readSeriesFile(stationFileName(network, s, "s.txt"), net.setup.ny);
+  return resultSeriesError(hom, net, s) / resultSeriesError(observedSeries(net, s), net, s);
 }
 
 }  // namespace homog::test

@@ -92,6 +92,15 @@ struct ListedBreak {
 };
 // The break records of a list of breaks (headers and outlier records are skipped).
 std::vector<ListedBreak> readListOfBreaks(const std::string& file);
+// The listed break of station b.station nearest to the inserted break b, if within 12
+// months of it; nullptr otherwise.
+const ListedBreak* listedNear(const std::vector<ListedBreak>& listed, const SynthSpec& setup, const SynthBreak& b);
+// Checks that every result file of station 1 (s, t, h, j, m, b, f) starts with its name and
+// that the spatial-correlation file exists.
+void expectEveryResultFile(const SynthNetwork& net, const std::string& network);
+// Error of station s's homogenized series without gap filling (the s file of the network)
+// over the error of its observed series, both against the truth (resultSeriesError).
+float homogenizedErrorRatio(const SynthNetwork& net, const std::string& network, int s);
 // Error of a result series of station s against the truth, over the months observed in the
 // network and present in the series, centred per calendar month (centredRms).
 float resultSeriesError(const Real2& series, const SynthNetwork& net, int s);

@@ -1,6 +1,6 @@
 // TALVEN3a end to end on synthetic networks: result files, breaks found near their inserted
-// positions, homogenized series closer to the truth than the raw series, and the run without
-// enough coherence.
+// positions, homogenized series closer to the truth than the raw series; the runs without
+// enough coherence and without kept years of both monthly programs; inputs that stop a run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,52 +28,46 @@ TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
   ASSERT_EQ(runTalven3a(net, "SYNTH", test::everyOutputDialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
   EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n SYNTH homogenisation has been completed.\n"));
 
-  for (const char* letter : {"s", "t", "h", "j", "m", "b", "f"}) {
-    const std::string file = stationFileName("SYNTH", 1, std::string(letter) + ".txt");
-    ASSERT_TRUE(test::fileExists(file)) << file;
-    EXPECT_EQ(test::splitLines(test::readFile(file))[0], net.names[1] + std::string(40 - net.names[1].size(), ' '));
-  }
-  EXPECT_TRUE(test::fileExists("SYNTHr1.dat"));
+  test::expectEveryResultFile(net, "SYNTH");
 
   // Every inserted break is listed within a year of its position.
   const auto listed = test::readListOfBreaks("SYNTHbrk.txt");
   for (const SynthBreak& b : setup.breaks) {
-    const int truePos = b.year * 12 + b.month;
-    bool found = false;
-    for (const test::ListedBreak& l : listed) {
-      const int pos = (l.year - setup.firstYear + 1) * 12 + l.month;
-      if (l.station == b.station && l.sizes.size() == 2 && std::abs(pos - truePos) <= 12) found = true;
-    }
-    EXPECT_TRUE(found) << "break of station " << b.station << " in " << setup.firstYear - 1 + b.year;
+    const test::ListedBreak* l = test::listedNear(listed, setup, b);
+    EXPECT_TRUE(l != nullptr && l->sizes.size() == 2)
+        << "break of station " << b.station << " in " << setup.firstYear - 1 + b.year;
   }
 
   // The homogenized series are closer to the truth than the raw series.
-  for (const SynthBreak& b : setup.breaks) {
-    const Real2 raw = test::observedSeries(net, b.station);
-    const Real2 hom = test::readSeriesFile(stationFileName("SYNTH", b.station, "s.txt"), setup.ny);
-    const float before = test::resultSeriesError(raw, net, b.station);
-    const float after = test::resultSeriesError(hom, net, b.station);
-    EXPECT_LT(after, 0.5f * before) << "station " << b.station;
-  }
+  for (const SynthBreak& b : setup.breaks)
+    EXPECT_LT(test::homogenizedErrorRatio(net, "SYNTH", b.station), 0.5f) << "station " << b.station;
 }
 
-TEST(Talven3aRun, NetworkWithoutCoherence) {
+// The runs without detection, of both monthly programs: no station is examined, the result
+// files are written, the coherence notice is the last record and there is no completion line.
+class RunWithoutDetection : public testing::TestWithParam<const char*> {};
+
+TEST_P(RunWithoutDetection, NetworkWithoutCoherence) {
   test::TempDir dir;
   const auto net = test::incoherentMonthlyNetwork();
-  ASSERT_EQ(runTalven3a(net, "NOCOH", "NOCOH\n5\n1901\n60\nY\nY\nY\n"), 0) << test::readFile("Error message.txt");
+  ASSERT_EQ(test::runMonthlyProgram(GetParam(), net, "NOCOH", "NOCOH\n5\n1901\n60\nY\nY\nY\n"), 0)
+      << test::readFile("Error message.txt");
   EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   const auto brk = test::splitLines(test::readFile("NOCOHbrk.txt"));
   ASSERT_FALSE(brk.empty());
   EXPECT_NE(brk[0].find("  -1  "), std::string::npos) << brk[0];
-  EXPECT_TRUE(test::fileExists("NOCOH05t.txt"));
+  EXPECT_TRUE(test::readListOfBreaks("NOCOHbrk.txt").empty());
+  // Station 5 observes 1931-1960: its t file carries the values it observed.
+  const Real2 t = test::readSeriesFile("NOCOH05t.txt", 60);
+  for (int m = 1; m <= 12; ++m) EXPECT_NEAR(t(45, m), net.observed(5, 45, m), 0.051f) << "month " << m;
 }
 
 // No network year has more than 2 stations with more than 8 present months: no kept year,
 // no station period, no coherent period; the result files are still written.
-TEST(Talven3aRun, NetworkWithoutKeptYears) {
+TEST_P(RunWithoutDetection, NetworkWithoutKeptYears) {
   test::TempDir dir;
   const auto net = test::keptYearlessMonthlyNetwork();
-  ASSERT_EQ(runTalven3a(net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
+  ASSERT_EQ(test::runMonthlyProgram(GetParam(), net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
       << test::readFile("Error message.txt") << test::readFile(".stderr");
   EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   const auto brk = test::splitLines(test::readFile("KZERObrk.txt"));
@@ -84,6 +78,8 @@ TEST(Talven3aRun, NetworkWithoutKeptYears) {
   ASSERT_EQ(j.size(), 21u);
   EXPECT_EQ(j[1], "1951   0   0   0   0   0   0   0   0   9   9   9   9");
 }
+
+INSTANTIATE_TEST_SUITE_P(MonthlyPrograms, RunWithoutDetection, testing::Values("TALVEN3a", "TALVEN3ta"));
 
 TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
   test::TempDir dir;

@@ -1,0 +1,37 @@
+// mergeBreakList: the break-list merge of the monthly drivers. The first merge classes the
+// ends of the short-term inhomogeneities 2 and the detected breaks 1, merges them into the
+// break list (noredin), thins and converts it (noredun) and sets the list starts (cF1 - 1,
+// December); the second merge keeps the classes of the merged list, which becomes the
+// existing list, classes the new short-term entries (the secondary detection's) 0 and merges
+// and thins again.
+//   a (in-out) run arrays: candidate list st*, detection list CNTdet, POS, SIZE, SEC, CLSdet,
+//     merged list CNT, PY, PM, SIZE, SEC, CLS; cF1, cL1, PF, PL, K in
+//   mp (in) shortest inhomogeneity length and simultaneity window
+//   first (in) true for the first merge, false for the second
+#include "temperature_monthly/tm.h"
+
+namespace homog {
+
+void mergeBreakList(MonthlyArrays& a, const MethodParams& mp, bool first) {
+  const int NS = a.ns;
+  for (int s = 1; s <= NS; ++s) {
+    if (!first) {
+      a.CNTdet(s) = a.CNT(s);
+      for (int j = 1; j <= a.CNT(s); ++j) a.CLSdet(s, j) = a.CLS(s, j);
+    } else {
+      for (int j = 1; j <= a.CNTdet(s); ++j) a.CLSdet(s, j) = 1;
+    }
+    for (int j = 1; j <= a.stCNT(s); ++j) a.stCLS(s, j) = first ? 2 : 0;
+  }
+  noredin(NS, a.K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
+          a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
+  noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);
+  if (first) {
+    for (int s = 1; s <= NS; ++s) {
+      a.PY(s, 0) = a.cF1(s) - 1;
+      a.PM(s, 0) = 12;
+    }
+  }
+}
+
+}  // namespace homog
