@@ -57,9 +57,8 @@ struct PreparedRun {
     rs.outlierFiltering = outlierSwitch;
     test::writeMonthlyFiles(net, rs.network);
     const SeasonalTables tab = makeSeasonalTables();
-    MethodParams mp;
+    const MethodParams mp = model == Model::OneComponent ? talven3taParams() : MethodParams{};
     if (model == Model::OneComponent) {
-      mp.detectPenalty = 1.4f;
       prepar3ua(rs.ns, rs.ny, a.K, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xn, a.X1, a.X2, a.NSEC, a.SF,
                 a.SL, a.MEM, a.Q, a.Qn, a.C, mp, a.names);
       if (beforePrehom) beforePrehom(a);
