@@ -6,18 +6,10 @@
 
 namespace homog {
 
-namespace {
-
-// Entries 1..12 name the months; 13 and 14 together say that there is no snowy month.
-constexpr std::string_view kMonthNames[14] = {"Jan. ", "Febr.", "March", "April", "May  ", "June ", "July ",
-                                              "Aug. ", "Sept.", "Oct. ", "Nov. ", "Dec. ", "   No", "snow "};
-
-}  // namespace
-
 const DialogForm& precipitationDialog() {
   static const DialogForm form{false,
                                true,
-                               kMonthNames,
+                               kPrecipMonthNames,
                                " Would you like outlier filtering ? (Y/N)",
                                {" Homogenized time series (HTS) without gap filling ? Y/N",
                                 " HTS with gap filling in the homogenized period ? Y/N",

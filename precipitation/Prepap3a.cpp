@@ -19,8 +19,6 @@
 //   names       out  station names
 //   baseYear    in   first year - 1
 //   outlierSwitch in 1: run the outlier filter and the second filling
-#include <algorithm>
-
 #include "precipitation/pr.h"
 
 namespace homog {
@@ -38,20 +36,7 @@ void prepap3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1
   spatr3(NS, F1, L1, Xr, Q, neighbourR, IDX, R2s);
   intpt31p(NS, K, KY, F1, L1, F1n, L1n, IDX, R2s, C, Pn, Pr, P, Q, Qn);
   if (outlierSwitch == 1) {
-    setiq(NS, F1, L1, Q, IQ, minLen);
-    {
-      Real3 XL({S, Y, M}), XU({S, Y, M});
-      transz3(NS, K, F1, L1, C, mode, P, X, XL, XU);
-      Real2 R2({S, S});
-      tkulbm3p(NS, Q, F1, L1, X, P, R2);
-      const Dim E{1, kMaxSections}, Kd{1, std::max(K, 1)};
-      // The difference series get their sections from relapi0 (the largest section count).
-      Real4 D1({S, Dim{1, 0}, Kd, M}), D2({S, Dim{1, 0}, Kd, M}), D3({S, Dim{1, 0}, Kd, M});
-      Int1 NSEC({S});
-      Int2 SF({S, E}), SL({S, E});
-      relapi0(NS, F1, L1, IQ, X, XL, XU, NSEC, SF, SL, D1, D2, D3, R2, minLen, neighbourR, r2three, r2four);
-      outlifp(NS, K, NSEC, SF, SL, D1, D2, D3, Q);
-    }
+    precipOutlierFilter(NS, NY, K, F1, L1, IQ, C, mode, P, X, Q, minLen, neighbourR, r2three, r2four);
     spatr3(NS, F1, L1, Xr, Q, neighbourR, IDX, R2s);
     intpt31p(NS, K, KY, F1, L1, F1n, L1n, IDX, R2s, C, Pn, Pr, P, Q, Qn);
   }

@@ -1,8 +1,6 @@
-// ratioFillYear: ratio estimates of the months of one station-year that need filling, on the
-// core's neighbour scheme (gapFillYear): a tier entry contributes weight x (neighbour value /
-// neighbour mean) x candidate mean, the neighbour mean raised to 1.0 when it is not above
-// 1.0; in the weak case a weight sum below the floor is made up to it with the climatology
-// factor 2.71828^C(s, m).
+// ratioFillYear: ratio estimates of the months of one station-year that need filling:
+// ratioFillDays with one value per month, so that the weak case's climatology factor is
+// 2.71828^C(s, m).
 //   s, NS     in      candidate station, number of stations (ranks 1..NS)
 //   IDX, R2s  in      neighbour ranking (station, rank)
 //   scheme    in      windows, class weights, support increments, stop sums and floor
@@ -24,18 +22,9 @@ void ratioFillYear(int s, int NS, const Int2& IDX, const Real2& R2s, const GapSc
                    bool outsideInTiers, bool outsideStep, int& m, const std::function<bool()>& fill,
                    const std::function<GapUse(int n)>& use, const std::function<float(int n)>& value,
                    const Real2& C, const std::function<void(float e, const GapSums& g)>& store, GapTiers& tiers) {
-  const std::function<float(const GapEntry&, float)> term = [&](const GapEntry& e, float w) {
-    const float neighbourMean = e.a > 1.0f ? e.a : 1.0f;
-    return w * value(e.n) / neighbourMean * e.b;
-  };
-  gapFillYear(
-      s, NS, IDX, R2s, scheme, step, outsideInTiers, outsideStep, m, fill, use, term,
-      [&](const GapSums& g) {
-        float S = g.E;
-        if (g.D > g.W) S = S + (g.D - g.W) * precipFactor(C(s, m));
-        store(S / g.D, g);
-      },
-      tiers);
+  int d = 0;
+  ratioFillDays(s, NS, IDX, R2s, scheme, step, outsideInTiers, outsideStep, m, d, [] { return 1; }, fill, use,
+                value, C, store, tiers);
 }
 
 }  // namespace homog

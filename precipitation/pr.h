@@ -35,8 +35,16 @@ struct PrecipParams {
   float significance = 0.566f;  // significance threshold
 };
 
-// The dialogue of the precipitation homogenizers (snowy season, six output items).
+// Month names of the snowy-season echo: entries 1..12 name the months; 13 and 14 together
+// say that there is no snowy month.
+inline constexpr std::string_view kPrecipMonthNames[14] = {"Jan. ", "Febr.", "March", "April", "May  ",
+                                                           "June ", "July ", "Aug. ", "Sept.", "Oct. ",
+                                                           "Nov. ", "Dec. ", "   No", "snow "};
+// The dialogue of talvep3 (snowy season, six output items).
 const DialogForm& precipitationDialog();
+// The dialogue of talvep3d: that of talvep3 with ten output items (daily, monthly and
+// confidence files, list of breaks, spatial correlations).
+const DialogForm& precipitationDailyDialog();
 // Stop messages of "attab.dat" in the precipitation programs.
 inline constexpr AttabMessages kPrecipAttabMessages{" Error when attab.dat is read",
                                                     " Unexpected EOF in reading attab.dat"};
@@ -75,6 +83,43 @@ void prepap3a(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1
               Int1& L1n, Int3& IQ, Real3& Pn, Real3& P, Real3& X, Int3& Q, Int3& Qn, Real2& C, int mode,
               const Int1& type, int minLen, float neighbourR, float r2three, float r2four,
               std::vector<std::string>& names, int baseYear, int outlierSwitch);
+
+// The outlier step of the preparations on the gap-filled sums P: data availability IQ of the
+// incoming flags, log anomalies X (slots 1..12) with their bound series, correlation matrix,
+// outlier difference series and flag 8 on the outlier months of Q.
+void precipOutlierFilter(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int3& IQ, const Real2& C, int mode,
+                         const Real3& P, Real3& X, Int3& Q, int minLen, float neighbourR, float r2three,
+                         float r2four);
+
+// ---- daily reader and preparation (talvep3d) ----
+// Daily arrays are (station, year, month, day 1..31) on the kept axis (Dk, flags DQk, day
+// counts NDk) or on the network axis (Dn, DQn, ND); only the days of the day-count table of
+// the year are used.
+
+// Reads the daily station files "<network><ss>d.txt": the days on both axes with their flags
+// (0 valid above -0.1, 9 invalid), the raw kept-axis sums Pr of the complete months (else
+// -999.9), kept years, trimmed station periods (none: 1, 0, NY, 0), climatology C and the
+// raw log anomalies X of the station period; Q and DQk 0 become 2 inside it.
+void elokep3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+              Int1& L1n, Real3& Pr, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Int4& DQk, Int4& DQn, Real2& C,
+              const Int2& ND, Int2& NDk, std::vector<std::string>& names, int minLen, int baseYear);
+// Adds the common days of window year j (values V) / z (flags F) of neighbour n and
+// candidate s to acc: per month the days up to the first flagged above 2 for either station;
+// a sums n's values, b s's values.
+void ratioCommonDays(int s, int n, int j, int z, const Int4& F, const Real4& V, const Int2& ND, int row,
+                     GapCommon& acc);
+// First daily ratio gap filling: month flags onto the days, ratio estimates of every day
+// flagged above 2 inside each station period, the monthly sums P from the days (Pr outside
+// the period) and the rescue of incomplete months (Q 9 -> 2).
+void intpt31pd(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
+               const Int2& IDX, const Real2& R2s, const Real2& C, const Real3& Pr, Real3& P, Real4& Dk,
+               const Real4& Dn, Int3& Q, Int4& DQk, Int4& DQn, const Int2& ND, const Int2& NDk);
+// Preparation of talvep3d: daily reader, neighbour ranking, first daily gap filling with the
+// month rescue, the optional outlier filter with its refill, log values and data availability.
+void prepap3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
+              Int1& L1n, Int3& IQ, Real3& P, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Int4& DQk, Int4& DQn,
+              const Int2& ND, Int2& NDk, Real2& C, int mode, const Int1& type, int minLen, float neighbourR,
+              float r2three, float r2four, std::vector<std::string>& names, int baseYear, int outlierSwitch);
 
 // ---- correlations, reference sections and relative series ----
 
@@ -247,6 +292,49 @@ void finalup3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
               const Int1& F1n, const Int1& L1n, const Int1& cnt, const Int1& cF1, const Int1& cL1, const Int2& PY,
               const Int2& PM, const Real2& size1, Real3& Ph, const Int3& Q, Int3& Qn,
               const std::vector<std::string>& names);
+
+// As ratioFillYear for the days d = 1..days() of every month m of one station-year; the weak
+// case's climatology factor is 2.71828^(C(s, m) / days()).
+void ratioFillDays(int s, int NS, const Int2& IDX, const Real2& R2s, const GapScheme& scheme, const GapStep& step,
+                   bool outsideInTiers, bool outsideStep, int& m, int& d, const std::function<int()>& days,
+                   const std::function<bool()>& fill, const std::function<GapUse(int n)>& use,
+                   const std::function<float(int n)>& value, const Real2& C,
+                   const std::function<void(float e, const GapSums& g)>& store, GapTiers& tiers);
+
+// ---- daily corrections and gap fillings (talvep3d) ----
+
+// Applies the pre-homogenization terms as factors to the days: DCk = Dk x 2.71828^t (t of the
+// month's series; type null: the one term T1, corripdu), XP slots 1..12 = f(month total of
+// DCk) - C, every kept year; the dropped network years before a kept year take its term (a
+// day of -0.1 or below becomes -999.9); years after the last kept year are copied.
+void corripd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Real2& C, Real3& XP,
+             const Real4& Dk, Real4& DCk, const Real4& Dn, Real4& DCn, const Int2& ND, const Real2& T1,
+             const Real2* T2, const Int1* type);
+void corripdu(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Real2& C, Real3& XP,
+              const Real4& Dk, Real4& DCk, const Real4& Dn, Real4& DCn, const Int2& ND, const Real2& T);
+// Daily ratio gap filling between the pre-homogenization passes: the days flagged above 2 of
+// the section span get ratio estimates from the corrected days DCk; P, X and XP of every
+// month and the season totals of every year of the station period are rebuilt from the days.
+// type null: the annual series with the one term T1 (intpt32pdu).
+void intpt32pd(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
+               const Int2& IDX, const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real3& X,
+               Real3& XP, const Int4& DQ, const Int2& NDk, const Int1* type, const Real2& T1, const Real2* T2);
+void intpt32pdu(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
+                const Int2& IDX, const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real3& X,
+                Real3& XP, const Int4& DQ, const Int2& NDk, const Real2& T);
+// Final daily ratio gap filling on the network axis with the daily confidence indicators
+// Conf (codes 3 to 8 for the filled days); P, X and XP of every kept year rebuilt from the
+// days. type null: the annual series with the one term T1 (intpt33pdu).
+void intpt33pd(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Int2& IDX,
+               const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real4& Dn, const Real4& DCn,
+               Real3& X, Real3& XP, const Int4& DQ, Int4& Conf, const Int2& ND, const Int1* type, const Real2& T1,
+               const Real2* T2);
+void intpt33pdu(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Int2& IDX,
+                const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real4& Dn, const Real4& DCn,
+                Real3& X, Real3& XP, const Int4& DQ, Int4& Conf, const Int2& ND, const Real2& T);
+// Homogenized daily values Dh on the network axis by the factors of the log correction TL.
+void corrigpd(int NS, int NY, int K, const Int1& KY, const Int1& type, const Real4& Dk, const Real4& Dn, Real4& Dh,
+              const Int2& ND, const Real3& TL);
 
 // ---- the run ----
 

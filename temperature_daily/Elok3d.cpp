@@ -38,47 +38,25 @@ namespace {
 // day codes DQn (9 missing, 0 valid).
 void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& R, Real3& Xn,
                  Int3& Fn, Int4& DQn, std::vector<std::string>& names) {
-  const std::string file = stationFileName(network, s, "d.txt");
-  std::ifstream in = openInput(file);
-  if (!in) throw RunTimeError("cannot open the station file \"" + file + "\"");
-  ListReader rd(in);
-  int y = 0;
-  try {
-    rd.beginRead();
-    names[static_cast<std::size_t>(s)] = rd.readText(40);
-    for (y = 1; y <= NY; ++y) {
-      for (int m = 1; m <= 12; ++m) {
-        const int nd = ND(y, m);
-        rd.beginRead();
-        const int year = rd.readInt();
-        const int month = rd.readInt();
-        for (int d = 1; d <= nd; ++d) R(s, y, m, d) = rd.readReal();
-        if (year != baseYear + y || month != m) throw ReadError{};
-        Xn(s, y, m) = kMissing;
-        Fn(s, y, m) = 9;
-        float sum = 0.0f;
-        int count = 0;
-        for (int d = 1; d <= nd; ++d) {
-          DQn(s, y, m, d) = 9;
-          if (R(s, y, m, d) > -98.0f) {
-            sum = sum + R(s, y, m, d);
-            DQn(s, y, m, d) = 0;
-            ++count;
-          }
-        }
-        if (count >= nd - 7) {
-          Fn(s, y, m) = 0;
-          Xn(s, y, m) = sum / static_cast<float>(count);
-        }
+  readDailyStation(s, NY, network, baseYear, ND, R, names, false, [&](int y, int m) {
+    const int nd = ND(y, m);
+    Xn(s, y, m) = kMissing;
+    Fn(s, y, m) = 9;
+    float sum = 0.0f;
+    int count = 0;
+    for (int d = 1; d <= nd; ++d) {
+      DQn(s, y, m, d) = 9;
+      if (R(s, y, m, d) > -98.0f) {
+        sum = sum + R(s, y, m, d);
+        DQn(s, y, m, d) = 0;
+        ++count;
       }
     }
-  } catch (const ReadError&) {
-    fatal(Record() << " Error when the input file is read" << file << s << y);
-  } catch (const EndOfInput&) {
-    fatal(Record() << " Unexpected EOF in series: " << s << y);
-  }
-  // Nothing may follow the last month of the last year.
-  stationFileEnd(rd, file, s, NY);
+    if (count >= nd - 7) {
+      Fn(s, y, m) = 0;
+      Xn(s, y, m) = sum / static_cast<float>(count);
+    }
+  });
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ RunSettings dialog(ListReader& in, std::ostream& out, const DialogForm& form) {
 
   rs.outlierFiltering = askYesNo(con, form.outlierQuestion);
 
-  for (int i = 1; i <= 7; ++i) rs.item[i] = 0;
+  for (int i = 1; i <= 10; ++i) rs.item[i] = 0;
   if (askYesNo(con, " Would you prefer default output-package ? (Y/N)") == 1) {
     for (int i = 1; i <= nItems; ++i) rs.item[i] = form.defaultItems[static_cast<std::size_t>(i - 1)];
     rs.oneColumn = 0;

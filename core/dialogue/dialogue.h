@@ -20,7 +20,7 @@ struct DialogForm {
   bool echoOnInvalidOk = false;     // an answer other than Y/N to " Is the input OK ?" shows the echo again
   const std::string_view* seasonNames = nullptr;  // 14 month names: the snowy season is asked and echoed
   std::string_view outlierQuestion;
-  std::vector<std::string_view> itemQuestions;  // output items 1..n (n <= 7)
+  std::vector<std::string_view> itemQuestions;  // output items 1..n (n <= 10)
   std::vector<int> defaultItems;                // items 1..n of the default output package
 };
 // The dialogue of the monthly temperature homogenizers.

@@ -36,7 +36,7 @@ struct RunSettings {
   int firstSnowy = 13;             // snowy season as answered (precipitation): months 1..12,
   int lastSnowy = 14;              //   or 13 and 14 without a snowy month
   int outlierFiltering = -1;       // 1 yes, 0 no
-  int item[8] = {0, -1, -1, -1, -1, -1, -1, -1};  // output items 1..7 (entry 0 unused)
+  int item[11] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // output items 1..10 (entry 0 unused)
   int oneColumn = -1;
 };
 

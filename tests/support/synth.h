@@ -217,4 +217,42 @@ void writeDailyFiles(const SynthDailyNetwork& net, const std::string& network, i
 // The record lines of month m of network year y of station s as writeDailyFiles writes them.
 std::string dailyRecord(const SynthDailyNetwork& net, int s, int y, int m, int valuesPerLine = 31);
 
+// ---- daily precipitation networks ----
+
+struct SynthPrecipDailySpec {
+  int ns = 8;
+  int ny = 30;
+  int firstYear = 1961;
+  unsigned seed = 777;
+  float meanMm = 60.0f;        // mean monthly total of the network
+  float seasonalAmp = 0.4f;    // relative seasonal cycle, wettest in July
+  float wetProbability = 0.35f;  // share of wet days
+  float regionalSd = 0.8f;     // log-scale sd of the regional daily intensity
+  float monthlySd = 0.25f;     // log-scale sd of the regional monthly factor
+  float localSd = 0.35f;       // log-scale sd of a station's daily amount
+  float occurrenceCoupling = 0.85f;  // how closely a station's wet days follow the region's
+  int firstSnowy = 13;         // snowy season (as in SynthPrecipSpec): amounts x 0.7
+  int lastSnowy = 14;
+  std::vector<SynthPrecipBreak> breaks;  // multiplicative, after month `month` of year `year`
+  double missingDayRate = 0.0;    // probability of a missing day
+  double missingMonthRate = 0.0;  // probability of a wholly missing month
+  std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
+};
+struct SynthPrecipDailyNetwork {
+  SynthPrecipDailySpec setup;
+  // The days: ND, truth (mm, 0.1 steps, dry days 0), observed (with breaks and gaps,
+  // -999.9), names; days.setup holds ns, ny, firstYear and seed for writeDailyFiles.
+  SynthDailyNetwork days;
+  Real3 truthMonthly;  // (station, year, month) sums of the true days
+};
+SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySpec& setup);
+inline SynthPrecipDailySpec synthPrecipDailySpec(int ns, int ny, unsigned seed, int firstYear = 1961) {
+  SynthPrecipDailySpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.seed = seed;
+  setup.firstYear = firstYear;
+  return setup;
+}
+
 }  // namespace homog::test
