@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/core.h"
@@ -335,6 +336,30 @@ void intpt33pdu(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const In
 // Homogenized daily values Dh on the network axis by the factors of the log correction TL.
 void corrigpd(int NS, int NY, int K, const Int1& KY, const Int1& type, const Real4& Dk, const Real4& Dn, Real4& Dh,
               const Int2& ND, const Real3& TL);
+
+// ---- result files (talvep3d; the break list block is shared with talvep3) ----
+
+// Outlier records of station s: (year, month) of its months flagged 8 over its station
+// period; more than 300 stop the run.
+std::vector<std::pair<int, int>> precipOutlierList(int s, const Int1& KY, const Int1& F1, const Int1& L1,
+                                                   const Int3& Q, int baseYear);
+// Block of station s in the list of breaks: header, break records with the factors
+// 2.71828^size (size2 null: one factor), outlier records with outlier filtering, empty record.
+void precipBreakBlock(OutFile& brk, const RunSettings& rs, int s, std::string_view name, const Int1& KY,
+                      const Int1& L1, const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1,
+                      const Int1& cnt, const Int2& PY, const Int2& PM, const Real2& size1, const Real2* size2,
+                      const std::vector<std::pair<int, int>>& outliers);
+// Result files u, v, g, s, t, h, i, j, m, n and the list of breaks of talvep3d (finalbpd: two
+// factors per break; finalupd: one). Dh gets -999.9 where filled outside the homogenized
+// period, DC the printed daily codes.
+void finalbpd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+              const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& PY,
+              const Int2& PM, const Real2& size1, const Real2& size2, Real4& Dh, const Int3& Q, Int4& DC,
+              const Int2& ND, const std::vector<std::string>& names);
+void finalupd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
+              const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& PY,
+              const Int2& PM, const Real2& size1, Real4& Dh, const Int3& Q, Int4& DC, const Int2& ND,
+              const std::vector<std::string>& names);
 
 // ---- the run ----
 
