@@ -10,6 +10,12 @@
 //                                     November to March and multiplicative breaks (some of
 //                                     the snowy months only): the example network PRECP
 //                                     (10 stations, 1921-2000) or a random one
+//   make_network precipitation-daily [NAME NS NY FIRST SEED]
+//                                     daily precipitation files NAMEssd.txt with dry days,
+//                                     the snowy season November to March and multiplicative
+//                                     breaks: the example network PRCPD (8 stations,
+//                                     1961-2000) or a random one; the true daily series in
+//                                     "truth" as NAMEssd.txt
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +29,7 @@
 using homog::test::SynthBreak;
 using homog::test::SynthOutlier;
 using homog::test::SynthPrecipBreak;
+using homog::test::SynthPrecipDailySpec;
 using homog::test::SynthPrecipOutlier;
 using homog::test::SynthPrecipSpec;
 using homog::test::SynthSpec;
@@ -149,16 +156,63 @@ int precipitation(int argc, char** argv) {
                       homog::test::writePrecipFiles);
 }
 
+int precipitationDaily(int argc, char** argv) {
+  Setup<SynthPrecipDailySpec> s{"PRCPD", {}, {}};
+  SynthPrecipDailySpec& setup = s.spec;
+  setup.firstSnowy = 11;
+  setup.lastSnowy = 3;
+  if (fromArguments(argc, argv, s)) {
+    Pick pick(setup.seed);
+    for (int st = 1; st <= setup.ns; ++st) {
+      const int nb = pick(0, 2);
+      for (int b = 0; b < nb; ++b) {
+        const float f = 1.0f + 0.05f * static_cast<float>(pick(-6, 8));
+        setup.breaks.push_back({st, pick(5, setup.ny - 5), pick(1, 12), f, false});
+      }
+    }
+    setup.missingDayRate = 0.003;
+    setup.missingMonthRate = 0.003;
+  } else {
+    setup.ns = 8;
+    setup.ny = 40;
+    setup.firstYear = 1961;
+    setup.seed = 2028;
+    setup.breaks = {{2, 15, 6, 1.35f, false}, {4, 25, 12, 0.72f, false}, {6, 10, 3, 1.3f, false},
+                    {7, 30, 9, 0.75f, false}};
+    setup.missingDayRate = 0.003;
+    setup.missingMonthRate = 0.003;
+    setup.lateStarts = {{5, 8}};
+  }
+  std::ostringstream& list = s.inserted;
+  list << "station year month factor (break after the month)\n";
+  for (const SynthPrecipBreak& b : setup.breaks)
+    list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.factor << '\n';
+  if (s.name.size() != 5) return 3;
+  const auto net = homog::test::makeSynthPrecipDailyNetwork(setup);
+  homog::test::writeDailyFiles(net.days, s.name, 10);
+  std::filesystem::create_directories("truth");
+  std::filesystem::current_path("truth");
+  auto truth = net.days;
+  truth.observed = net.days.truth;
+  for (int st = 1; st <= setup.ns; ++st) truth.names[static_cast<std::size_t>(st)] += "_true";
+  homog::test::writeDailyFiles(truth, s.name, 10);
+  std::ofstream("inserted.txt") << list.str();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool precip = argc >= 2 && std::string(argv[1]) == "precipitation";
-  const int n = precip ? argc - 2 : argc - 1;
+  const std::string kind = argc >= 2 ? argv[1] : "";
+  const bool precip = kind == "precipitation", daily = kind == "precipitation-daily";
+  const int n = precip || daily ? argc - 2 : argc - 1;
   if (n != 0 && n != 5) {
-    std::fprintf(stderr, "usage: make_network [precipitation] [NAME NS NY FIRST SEED]\n");
+    std::fprintf(stderr, "usage: make_network [precipitation | precipitation-daily] [NAME NS NY FIRST SEED]\n");
     return 2;
   }
-  const int rc = precip ? precipitation(n, argv + 2) : temperature(n, argv + 1);
+  const int rc = daily    ? precipitationDaily(n, argv + 2)
+                 : precip ? precipitation(n, argv + 2)
+                          : temperature(n, argv + 1);
   if (rc == 3) {
     std::fprintf(stderr, "the network name has five characters\n");
     return 2;

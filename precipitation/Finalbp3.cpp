@@ -31,7 +31,6 @@ void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const I
                   const Int2& PY, const Int2& PM, const Real2& size1, const Real2* size2, Real3& Ph, const Int3& Q,
                   Int3& Qn, const std::vector<std::string>& names) {
   const Format nameRec("(A40)");
-  const Format breakRec("(I3,I6,I3,2F7.2)");
   const Format oneRec("(I4,I3,I7)");
   const int base = rs.baseYear;
   const bool completed = rs.item[3] == 1;
@@ -65,35 +64,16 @@ void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const I
     }
 
     // Outlier records (single months flagged 8) and the codes of observed months.
-    std::vector<std::pair<int, int>> outliers;
+    const auto outliers = precipOutlierList(s, KY, F1, L1, Q, base);
     for (int k = F1(s); k <= L1(s); ++k) {
-      const int y = KY(k);
       for (int m = 1; m <= 12; ++m) {
-        if (Q(s, k, m) == 8) {
-          if (static_cast<int>(outliers.size()) == 300) fatal(Record() << " More than 300 outliers(?) in series: " << s);
-          outliers.emplace_back(base + y, m);
-        }
-        if (cF1(s) <= k && k <= cL1(s) && Qn(s, y, m) == 2) Qn(s, y, m) = 1;
+        if (cF1(s) <= k && k <= cL1(s) && Qn(s, KY(k), m) == 2) Qn(s, KY(k), m) = 1;
       }
     }
 
     if (brk) {
       brk->setError(onError);
-      const int a1 = L1(s) == 0 ? 0 : base + F1n(s), a2 = L1(s) == 0 ? 0 : base + L1n(s);
-      const bool hom = L1(s) > 0 && cL1(s) > 0;
-      const int b1 = hom ? base + Ylo : 0, b2 = hom ? base + Yhi : 0;
-      brk->put(breakListHeader(rs, s, a1, a2, b1, b2, cnt(s), static_cast<int>(outliers.size()), name));
-      for (int j = 1; j <= cnt(s); ++j) {
-        std::vector<FmtItem> r{j, base + KY(PY(s, j)), PM(s, j), precipFactor(size1(s, j))};
-        if (size2) r.emplace_back(precipFactor((*size2)(s, j)));
-        brk->put(breakRec.write(r));
-      }
-      if (rs.outlierFiltering == 1) {
-        for (std::size_t i = 0; i < outliers.size(); ++i) {
-          brk->put(breakRec.write({static_cast<int>(i) + 1, outliers[i].first, outliers[i].second}));
-        }
-      }
-      brk->put(Record().str());
+      precipBreakBlock(*brk, rs, s, name, KY, L1, F1n, L1n, cF1, cL1, cnt, PY, PM, size1, size2, outliers);
     }
 
     writeSeriesFiles(rs, s, name, NY, sSeries, Ph, hSeries, Qn, onError);

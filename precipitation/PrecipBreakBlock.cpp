@@ -25,18 +25,13 @@ void precipBreakBlock(OutFile& brk, const RunSettings& rs, int s, std::string_vi
   const int a1 = L1(s) == 0 ? 0 : base + F1n(s), a2 = L1(s) == 0 ? 0 : base + L1n(s);
   const bool hom = L1(s) > 0 && cL1(s) > 0;
   const int b1 = hom ? base + KY(cF1(s)) : 0, b2 = hom ? base + KY(cL1(s)) : 0;
-  const bool filtered = rs.outlierFiltering == 1;
-  const Format header(filtered ? "(I3,2(I6,A1,I4),I4,I3,2X,A40)" : "(I3,2(I6,A1,I4),I4,2X,A40)");
-  std::vector<FmtItem> h{s, a1, "-", a2, b1, "-", b2, cnt(s)};
-  if (filtered) h.emplace_back(static_cast<int>(outliers.size()));
-  h.emplace_back(name);
-  brk.put(header.write(h));
+  brk.put(breakListHeader(rs, s, a1, a2, b1, b2, cnt(s), static_cast<int>(outliers.size()), name));
   for (int j = 1; j <= cnt(s); ++j) {
     std::vector<FmtItem> r{j, base + KY(PY(s, j)), PM(s, j), precipFactor(size1(s, j))};
     if (size2) r.emplace_back(precipFactor((*size2)(s, j)));
     brk.put(breakRec.write(r));
   }
-  if (filtered) {
+  if (rs.outlierFiltering == 1) {
     for (std::size_t i = 0; i < outliers.size(); ++i)
       brk.put(breakRec.write({static_cast<int>(i) + 1, outliers[i].first, outliers[i].second}));
   }

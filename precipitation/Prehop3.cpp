@@ -115,11 +115,12 @@ void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, cons
 
 }  // namespace
 
-// Both season modes: type null runs the one annual series (prehop3u).
-void prehomPrecip(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
-                  const Int3& IQ, const Real2& C, Real3& P, Real3& Pn, Real3& X, Real3& XP, const Int3& Q, Int3& Qn,
-                  int margin, float divisor, int minLen, float neighbourR, float r2three, float r2four, float mult,
-                  float penalty, float thr1, float thr2, const Int1* type, const SignificanceTable& att) {
+// Both season modes (type null runs the one annual series) and both data forms: the steps
+// apply the terms and fill the gaps on the monthly sums or on the days.
+void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
+                  const Real3& P, const Real3& X, Real3& XP, const Int3& Q, int margin, float divisor, int minLen,
+                  float neighbourR, float r2three, float r2four, float mult, float penalty, float thr1, float thr2,
+                  const Int1* type, const SignificanceTable& att, const PrecipPrehomSteps& steps) {
   for (int s = 1; s <= NS; ++s) {
     oF1(s) = NY;
     oL1(s) = 0;
@@ -129,7 +130,7 @@ void prehomPrecip(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
   // Without kept years no station has a period and there is nothing to correct.
   if (K < 1) return;
   const bool two = type != nullptr;
-  const Dim S{1, NS}, Y{1, K}, M{1, 12};
+  const Dim S{1, NS}, Y{1, K};
   PrehomSetup ps{margin, divisor, minLen, mult * penalty, mult * thr1, mult * thr2, type};
   Real2 R2({S, S});
   tkulbm3p(NS, Q, F1, L1, X, P, R2);
@@ -141,7 +142,6 @@ void prehomPrecip(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
   Real3 est1({S, S, Y});
   Real3 est2 = two ? Real3({S, S, Y}) : Real3();
   Real2 T1({S, Y}), T2 = two ? Real2({S, Y}) : Real2();
-  Real3 PC({S, Dim{1, NY}, M}), PCn({S, Dim{1, NY}, M});
   Int2 IDX({S, S});
   Real2 R2s({S, S});
   SectionCovariances cov;
@@ -155,17 +155,39 @@ void prehomPrecip(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
     cov.entries.clear();
     combine(NS, K, est1, T1);
     if (two) combine(NS, K, est2, T2);
-    corrip3(NS, NY, K, KY, F1, L1, C, XP, P, PC, Pn, PCn, T1, two ? &T2 : nullptr, type);
+    steps.apply(T1, two ? &T2 : nullptr);
     spatr3(NS, F1, L1, XP, Q, neighbourR, IDX, R2s);
     if (pass == 1) {
-      intpt32p(NS, KY, F1, L1, oF1, oL1, C, P, PC, X, XP, Q, IDX, R2s, type, T1, two ? &T2 : nullptr);
+      steps.between(IDX, R2s, T1, two ? &T2 : nullptr);
       ps.penalty = penalty;
       ps.thr1 = thr1;
       ps.thr2 = thr2;
       tkulcm3p(NS, Q, F1, L1, oF1, oL1, XP, P, R2);
     }
   }
-  intpt33p(NS, NY, K, KY, oF1, oL1, C, P, PC, Pn, PCn, X, XP, Q, Qn, IDX, R2s, type, T1, two ? &T2 : nullptr);
+  steps.final(IDX, R2s, T1, two ? &T2 : nullptr);
+}
+
+PrecipPrehomSteps monthlyPrehomSteps(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1,
+                                     const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P, Real3& Pn,
+                                     Real3& X, Real3& XP, const Int3& Q, Int3& Qn, const Int1* type, Real3& PC,
+                                     Real3& PCn) {
+  const Dim S{1, NS}, Yn{1, NY}, M{1, 12};
+  PC = Real3({S, Yn, M});
+  PCn = Real3({S, Yn, M});
+  PrecipPrehomSteps st;
+  st.apply = [=, &KY, &F1, &L1, &C, &XP, &P, &PC, &Pn, &PCn](const Real2& T1, const Real2* T2) {
+    corrip3(NS, NY, K, KY, F1, L1, C, XP, P, PC, Pn, PCn, T1, T2, type);
+  };
+  st.between = [=, &KY, &F1, &L1, &oF1, &oL1, &C, &P, &PC, &X, &XP, &Q](const Int2& IDX, const Real2& R2s,
+                                                                        const Real2& T1, const Real2* T2) {
+    intpt32p(NS, KY, F1, L1, oF1, oL1, C, P, PC, X, XP, Q, IDX, R2s, type, T1, T2);
+  };
+  st.final = [=, &KY, &oF1, &oL1, &C, &P, &PC, &Pn, &PCn, &X, &XP, &Q, &Qn](const Int2& IDX, const Real2& R2s,
+                                                                            const Real2& T1, const Real2* T2) {
+    intpt33p(NS, NY, K, KY, oF1, oL1, C, P, PC, Pn, PCn, X, XP, Q, Qn, IDX, R2s, type, T1, T2);
+  };
+  return st;
 }
 
 void prehop3(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& /*F1n*/,
@@ -173,8 +195,11 @@ void prehop3(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& 
              Real3& XP, const Int3& Q, Int3& Qn, int margin, float divisor, int minLen, float neighbourR,
              float r2three, float r2four, float mult, float penalty, float thr1, float thr2, const Int1& type,
              const SignificanceTable& att) {
-  prehomPrecip(NS, NY, K, KY, F1, L1, oF1, oL1, IQ, C, P, Pn, X, XP, Q, Qn, margin, divisor, minLen, neighbourR,
-               r2three, r2four, mult, penalty, thr1, thr2, &type, att);
+  Real3 PC, PCn;
+  const PrecipPrehomSteps steps = monthlyPrehomSteps(NS, NY, K, KY, F1, L1, oF1, oL1, C, P, Pn, X, XP, Q, Qn, &type,
+                                                     PC, PCn);
+  prehomPrecip(NS, NY, K, F1, L1, oF1, oL1, IQ, P, X, XP, Q, margin, divisor, minLen, neighbourR, r2three, r2four,
+               mult, penalty, thr1, thr2, &type, att, steps);
 }
 
 }  // namespace homog

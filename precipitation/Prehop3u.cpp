@@ -10,8 +10,11 @@ void prehop3u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
               const Int1& /*L1n*/, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real3& Pn,
               Real3& X, Real3& XP, const Int3& Q, Int3& Qn, int margin, int minLen, float neighbourR,
               float r2three, float r2four, float mult, float penalty, float thr, const SignificanceTable& att) {
-  prehomPrecip(NS, NY, K, KY, F1, L1, oF1, oL1, IQ, C, P, Pn, X, XP, Q, Qn, margin, 0.0f, minLen, neighbourR,
-               r2three, r2four, mult, penalty, thr, 0.0f, nullptr, att);
+  Real3 PC, PCn;
+  const PrecipPrehomSteps steps = monthlyPrehomSteps(NS, NY, K, KY, F1, L1, oF1, oL1, C, P, Pn, X, XP, Q, Qn, nullptr,
+                                                     PC, PCn);
+  prehomPrecip(NS, NY, K, F1, L1, oF1, oL1, IQ, P, X, XP, Q, margin, 0.0f, minLen, neighbourR, r2three, r2four, mult,
+               penalty, thr, 0.0f, nullptr, att, steps);
 }
 
 }  // namespace homog

@@ -8,6 +8,7 @@
 // carry the seasons as components 13 and 14 as the core's reference routines build them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -219,12 +220,28 @@ void prehop3(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& 
              Real3& XP, const Int3& Q, Int3& Qn, int margin, float divisor, int minLen, float neighbourR,
              float r2three, float r2four, float mult, float penalty, float thr1, float thr2, const Int1& type,
              const SignificanceTable& att);
-// Shared body of prehop3 (type given) and prehop3u (type null: one series, thr2 and divisor
-// unused).
-void prehomPrecip(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
-                  const Int3& IQ, const Real2& C, Real3& P, Real3& Pn, Real3& X, Real3& XP, const Int3& Q, Int3& Qn,
-                  int margin, float divisor, int minLen, float neighbourR, float r2three, float r2four, float mult,
-                  float penalty, float thr1, float thr2, const Int1* type, const SignificanceTable& att);
+// The data steps of the pre-homogenization: apply the terms of a pass (the pre-homogenized
+// log anomalies XP of every kept year, the corrected values of the gap fillings), the gap
+// filling between the passes and the final one with the confidence indicators, each with
+// the neighbour ranking of the applied terms. T2 is null with one series.
+struct PrecipPrehomSteps {
+  std::function<void(const Real2& T1, const Real2* T2)> apply;
+  std::function<void(const Int2& IDX, const Real2& R2s, const Real2& T1, const Real2* T2)> between;
+  std::function<void(const Int2& IDX, const Real2& R2s, const Real2& T1, const Real2* T2)> final;
+};
+// Shared body of the pre-homogenizations (type given: season mode 2; type null: one series,
+// thr2 and divisor unused): the two leave-one-out passes on the log values X and XP, the
+// correlation matrices from the kept-axis sums P, with the data steps of the program.
+void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,
+                  const Real3& P, const Real3& X, Real3& XP, const Int3& Q, int margin, float divisor, int minLen,
+                  float neighbourR, float r2three, float r2four, float mult, float penalty, float thr1, float thr2,
+                  const Int1* type, const SignificanceTable& att, const PrecipPrehomSteps& steps);
+// The data steps of talvep3 on the monthly sums: corrip3, intpt32p and intpt33p with the
+// corrected sums PC and PCn (created here; type null: the one-series forms).
+PrecipPrehomSteps monthlyPrehomSteps(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1,
+                                     const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P, Real3& Pn,
+                                     Real3& X, Real3& XP, const Int3& Q, Int3& Qn, const Int1* type, Real3& PC,
+                                     Real3& PCn);
 void prehop3u(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
               const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real3& Pn,
               Real3& X, Real3& XP, const Int3& Q, Int3& Qn, int margin, int minLen, float neighbourR,
@@ -418,5 +435,53 @@ void runTalvep3(const RunSettings& rs, const SignificanceTable& att, const Preci
                 int mode, PrecipArrays& a);
 // talvep3 from the dialogue on; returns the exit status.
 int talvep3();
+// The monthly-level chain after the pre-homogenization, shared by talvep3 and talvep3d:
+// correlation matrix, reference sections and difference series, the spatial-correlation file
+// (when corrItem is 1), the coherent period, detection and thinning of the season sets and
+// their significance cycles (the log correction TL).
+void precipDetection(const RunSettings& rs, const SignificanceTable& att, const PrecipParams& mp, const Int1& type,
+                     int mode, int corrItem, PrecipArrays& a);
+
+// ---- talvep3d ----
+
+// Pre-homogenization of talvep3d: the passes of talvep3 on the monthly sums P built from the
+// days, the terms applied to the days (corripd), the daily gap fillings intpt32pd between
+// the passes and intpt33pd at the end (daily confidence indicators DC). prehop3bd: season
+// mode 2; prehop3ud: season mode 1.
+void prehop3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
+               const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
+               Real3& X, Real3& XP, const Int3& Q, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+               int margin, float divisor, int minLen, float neighbourR, float r2three, float r2four, float mult,
+               float penalty, float thr1, float thr2, const Int1& type, const SignificanceTable& att);
+void prehop3ud(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
+               const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
+               Real3& X, Real3& XP, const Int3& Q, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+               int margin, int minLen, float neighbourR, float r2three, float r2four, float mult, float penalty,
+               float thr, const SignificanceTable& att);
+// The data steps of talvep3d on the days: corripd, intpt32pd and intpt33pd with the corrected
+// days DCk and DCn (created here; type null: the one-series forms).
+PrecipPrehomSteps dailyPrehomSteps(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1,
+                                   const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
+                                   Real3& X, Real3& XP, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+                                   const Int1* type, Real4& DCk, Real4& DCn);
+
+// Run-wide arrays of talvep3d: the monthly-level arrays of talvep3 (P the monthly sums built
+// from the days) and the daily ones.
+struct PrecipDailyArrays {
+  PrecipDailyArrays(int ns, int ny, int baseYear);
+
+  PrecipArrays m;
+  Int2 ND, NDk;   // day-count tables of the network years and of the kept years
+  Real4 Dk;       // daily values, kept axis: gap-filled, uncorrected
+  Real4 Dn;       // daily values, network axis: as read, filled days of the final filling
+  Int4 DQ;        // day flags, kept axis
+  Int4 DC;        // network-axis day flags, then the daily confidence indicators
+  Real4 Dh;       // homogenized daily values, network axis
+};
+// The stages of a talvep3d run on the run arrays, from the preparation to the result files.
+void runTalvep3d(const RunSettings& rs, const SignificanceTable& att, const PrecipParams& mp, const Int1& type,
+                 int mode, PrecipDailyArrays& a);
+// talvep3d from the dialogue on; returns the exit status.
+int talvep3d();
 
 }  // namespace homog

@@ -1,0 +1,15 @@
+// PrecipDailyArrays: creates the run-wide arrays of a talvep3d run for NS stations and NY
+// years from baseYear + 1, with the day-count table of those years.
+#include "precipitation/pr.h"
+
+namespace homog {
+
+PrecipDailyArrays::PrecipDailyArrays(int ns, int ny, int baseYear) : m(ns, ny) {
+  const Dim S{1, ns}, Y{1, ny}, M{1, 12}, D{1, 31};
+  ND = makeDayCounts(ny, baseYear);
+  NDk = Int2({Y, M});
+  for (Real4* a : {&Dk, &Dn, &Dh}) *a = Real4({S, Y, M, D});
+  for (Int4* a : {&DQ, &DC}) *a = Int4({S, Y, M, D});
+}
+
+}  // namespace homog

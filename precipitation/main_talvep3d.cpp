@@ -1,0 +1,4 @@
+// talvep3d: homogenization of daily precipitation series.
+#include "precipitation/pr.h"
+
+int main() { return homog::runProgram(homog::talvep3d); }
