@@ -50,43 +50,6 @@ int runTalvep3(const test::SynthPrecipNetwork& net, const std::string& name, con
   return test::runBuilt("talvep3", dialogue);
 }
 
-// Relative error of a station's series: the centred RMS of ln(value / true value) over the
-// months observed in both with a true total of at least 5 mm.
-float relativeError(const Real2& series, const Real3& truth, int s, int ny) {
-  return test::centredRms(ny, [&](int y, int m) {
-    if (series(y, m) <= 0.0f || truth(s, y, m) < 5.0f) return std::nan("");
-    return std::log(static_cast<double>(series(y, m)) / truth(s, y, m));
-  });
-}
-
-// Month positions (network year x 12 + month) of the breaks of the list of breaks by station.
-std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int firstYear, int records) {
-  std::vector<std::vector<int>> found(static_cast<std::size_t>(ns) + 1);
-  int station = 0, left = 0;
-  for (const std::string& line : test::splitLines(test::readFile(file))) {
-    if (line.empty()) continue;
-    std::istringstream in(line);
-    int a = 0, year = 0, month = 0;
-    in >> a >> year;
-    if (in.peek() == '-') {
-      station = a;
-      int b1 = 0, count = 0;
-      char dash = 0;
-      in >> dash >> year >> b1 >> dash >> year >> count;
-      left = count;
-      continue;
-    }
-    if (left-- <= 0) continue;  // outlier records
-    in >> month;
-    float f1 = 0.0f, f2 = 0.0f;
-    in >> f1;
-    EXPECT_EQ(static_cast<bool>(in >> f2), records == 2) << line;
-    EXPECT_EQ(line.size(), records == 2 ? 26u : 19u) << line;
-    found[static_cast<std::size_t>(station)].push_back((year - firstYear + 1) * 12 + month);
-  }
-  return found;
-}
-
 void checkRun(const SynthPrecipSpec& setup, int mode) {
   test::TempDir dir;
   const auto net = test::makeSynthPrecipNetwork(setup);
@@ -100,16 +63,8 @@ void checkRun(const SynthPrecipSpec& setup, int mode) {
   EXPECT_TRUE(test::fileExists(name + "r1.dat"));
 
   // At least 3 of every 4 inserted breaks listed within a year of their position.
-  const auto found = listedBreaks(name + "brk.txt", setup.ns, setup.firstYear, mode);
-  int hits = 0;
-  for (const SynthPrecipBreak& b : setup.breaks) {
-    const int truePos = b.year * 12 + b.month;
-    for (int p : found[static_cast<std::size_t>(b.station)])
-      if (std::abs(p - truePos) <= 12) {
-        ++hits;
-        break;
-      }
-  }
+  const auto found = test::listedBreaks(name + "brk.txt", setup.ns, setup.firstYear, mode);
+  const int hits = test::breaksWithinAYear(found, setup.breaks);
   EXPECT_GE(4 * hits, 3 * static_cast<int>(setup.breaks.size())) << hits << " of " << setup.breaks.size();
 
   // The homogenized totals of the stations with breaks: relative error at least halved.
@@ -118,8 +73,8 @@ void checkRun(const SynthPrecipSpec& setup, int mode) {
     for (int y = 1; y <= setup.ny; ++y)
       for (int m = 1; m <= 12; ++m) raw(y, m) = net.observed(b.station, y, m);
     const Real2 hom = test::readSeriesFile(stationFileName(name, b.station, "s.txt"), setup.ny);
-    const float before = relativeError(raw, net.truth, b.station, setup.ny);
-    const float after = relativeError(hom, net.truth, b.station, setup.ny);
+    const float before = test::relativeError(raw, net.truth, b.station, setup.ny);
+    const float after = test::relativeError(hom, net.truth, b.station, setup.ny);
     EXPECT_LT(after, 0.5f * before) << "station " << b.station << ": " << before << " -> " << after;
   }
 }

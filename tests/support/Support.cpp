@@ -70,6 +70,53 @@ Real2 readSeriesFile(const std::string& file, int ny) {
   return v;
 }
 
+float relativeError(const Real2& series, const Real3& truth, int s, int ny) {
+  return centredRms(ny, [&](int y, int m) {
+    if (series(y, m) <= 0.0f || truth(s, y, m) < 5.0f) return std::nan("");
+    return std::log(static_cast<double>(series(y, m)) / truth(s, y, m));
+  });
+}
+
+std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int firstYear, int records) {
+  std::vector<std::vector<int>> found(static_cast<std::size_t>(ns) + 1);
+  int station = 0, left = 0;
+  for (const std::string& line : test::splitLines(test::readFile(file))) {
+    if (line.empty()) continue;
+    std::istringstream in(line);
+    int a = 0, year = 0, month = 0;
+    in >> a >> year;
+    if (in.peek() == '-') {
+      station = a;
+      int b1 = 0, count = 0;
+      char dash = 0;
+      in >> dash >> year >> b1 >> dash >> year >> count;
+      left = count;
+      continue;
+    }
+    if (left-- <= 0) continue;  // outlier records
+    in >> month;
+    float f1 = 0.0f, f2 = 0.0f;
+    in >> f1;
+    EXPECT_EQ(static_cast<bool>(in >> f2), records == 2) << line;
+    EXPECT_EQ(line.size(), records == 2 ? 26u : 19u) << line;
+    found[static_cast<std::size_t>(station)].push_back((year - firstYear + 1) * 12 + month);
+  }
+  return found;
+}
+
+int breaksWithinAYear(const std::vector<std::vector<int>>& found, const std::vector<SynthPrecipBreak>& breaks) {
+  int hits = 0;
+  for (const SynthPrecipBreak& b : breaks) {
+    const int truePos = b.year * 12 + b.month;
+    for (int p : found[static_cast<std::size_t>(b.station)])
+      if (std::abs(p - truePos) <= 12) {
+        ++hits;
+        break;
+      }
+  }
+  return hits;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> out;
   std::string cur;

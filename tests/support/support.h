@@ -37,6 +37,17 @@ std::vector<std::string> splitLines(const std::string& text);
 // per year: the year and 12 values), as (year index, month); a wrong number of records fails
 // the calling test.
 Real2 readSeriesFile(const std::string& file, int ny);
+// Relative error of station s's series (network year, month) of precipitation totals: the
+// centred RMS of ln(value / true value) over the months with a positive value and a true
+// total (truth(s, year, month)) of at least 5 mm.
+float relativeError(const Real2& series, const Real3& truth, int s, int ny);
+// Month positions (network year x 12 + month) of the breaks of a precipitation list of
+// breaks, by station (1..ns); records is the number of factors per break record, which the
+// records are checked to hold.
+std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int firstYear, int records);
+// Number of the inserted breaks with a listed break of their station (month positions as
+// listedBreaks gives them) within 12 months of their position.
+int breaksWithinAYear(const std::vector<std::vector<int>>& found, const std::vector<SynthPrecipBreak>& breaks);
 
 // Runs a built program (by name, from the build folder) in the current directory with the
 // given standard input; returns its exit status and fills its standard output.

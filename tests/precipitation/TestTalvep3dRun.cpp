@@ -1,0 +1,163 @@
+// talvep3d end to end on synthetic daily precipitation networks in both season modes: the
+// result files of the default package and of chosen items, the breaks found near their
+// inserted positions, homogenized monthly totals closer to the truth than the raw ones, the
+// run without coherence and a fatal stop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "precipitation/pr.h"
+#include "support/support.h"
+
+namespace homog {
+namespace {
+
+using test::SynthPrecipBreak;
+using test::SynthPrecipDailySpec;
+
+// 8 stations, 40 years from firstYear, snowy November to March, four breaks of 25 % or more.
+SynthPrecipDailySpec brokenNetwork(int firstYear) {
+  SynthPrecipDailySpec setup = test::synthPrecipDailySpec(8, 40, 4711, firstYear);
+  setup.firstSnowy = 11;
+  setup.lastSnowy = 3;
+  setup.breaks = {{2, 12, 6, 1.4f, false}, {4, 22, 12, 0.7f, false}, {6, 30, 3, 1.35f, false},
+                  {7, 17, 9, 0.75f, false}};
+  setup.missingDayRate = 0.003;
+  setup.missingMonthRate = 0.003;
+  setup.lateStarts = {{5, 6}};
+  return setup;
+}
+
+std::string head(const SynthPrecipDailySpec& setup, const std::string& name, bool snowy) {
+  std::ostringstream d;
+  d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\n";
+  d << (snowy ? "11\n3\n" : "0\n") << "Y\nY\n";
+  return d.str();
+}
+
+// Monthly totals of the observed days of station s (-999.9 where a day is missing).
+Real2 rawMonthly(const test::SynthPrecipDailyNetwork& net, int s) {
+  const int ny = net.setup.ny;
+  Real2 raw = Real2::ones(ny, 12);
+  for (int y = 1; y <= ny; ++y)
+    for (int m = 1; m <= 12; ++m) {
+      float sum = 0.0f;
+      for (int d = 1; d <= net.days.ND(y, m); ++d) {
+        const float v = net.days.observed(s, y, m, d);
+        if (v < 0.0f) {
+          sum = kMissing;
+          break;
+        }
+        sum += v;
+      }
+      raw(y, m) = sum;
+    }
+  return raw;
+}
+
+// Breaks listed within a year of the inserted ones (at least 3 of 4), and the homogenized
+// monthly totals (file `letter`) of the stations with breaks at most half as far from the
+// truth as the raw ones.
+void checkBreaks(const test::SynthPrecipDailyNetwork& net, const std::string& name, int records,
+                 const char* letter) {
+  const SynthPrecipDailySpec& setup = net.setup;
+  const auto found = test::listedBreaks(name + "brk.txt", setup.ns, setup.firstYear, records);
+  const int hits = test::breaksWithinAYear(found, setup.breaks);
+  EXPECT_GE(4 * hits, 3 * static_cast<int>(setup.breaks.size())) << hits << " of " << setup.breaks.size();
+  for (const SynthPrecipBreak& b : setup.breaks) {
+    const Real2 hom = test::readSeriesFile(stationFileName(name, b.station, letter + std::string(".txt")), setup.ny);
+    const float before = test::relativeError(rawMonthly(net, b.station), net.truthMonthly, b.station, setup.ny);
+    const float after = test::relativeError(hom, net.truthMonthly, b.station, setup.ny);
+    EXPECT_LT(after, 0.5f * before) << "station " << b.station << ": " << before << " -> " << after;
+  }
+}
+
+TEST(Talvep3dRun, SeasonModeTwoWithTheDefaultPackage) {
+  test::TempDir dir;
+  const auto net = test::makeSynthPrecipDailyNetwork(brokenNetwork(1961));
+  test::writeDailyFiles(net.days, "DRUN2", 10);
+  test::writeExampleAttab();
+  ASSERT_EQ(test::runBuilt("talvep3d", head(net.setup, "DRUN2", true) + "Y\n"), 0)
+      << test::readFile("Error message.txt");
+  EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n DRUN2 homogenisation has been completed.\n"));
+  for (const char* letter : {"v", "t", "j"}) EXPECT_TRUE(test::fileExists(stationFileName("DRUN2", 1, letter + std::string(".txt"))));
+  for (const char* letter : {"u", "g", "s", "h", "i", "m", "n"})
+    EXPECT_FALSE(test::fileExists(stationFileName("DRUN2", 1, letter + std::string(".txt")))) << letter;
+  EXPECT_TRUE(test::fileExists("DRUN2r1.dat"));
+  checkBreaks(net, "DRUN2", 2, "t");
+}
+
+TEST(Talvep3dRun, SeasonModeOneWithChosenItemsAcross1900) {
+  test::TempDir dir;
+  const auto net = test::makeSynthPrecipDailyNetwork(brokenNetwork(1881));
+  test::writeDailyFiles(net.days, "DRUN1");
+  test::writeExampleAttab();
+  // Every item but 5 (t), one-column form; item 10 alone decides the r1 file.
+  const std::string items = "N\nY\nY\nY\nY\nN\nY\nY\nY\nY\nY\nY\nY\n";
+  ASSERT_EQ(test::runBuilt("talvep3d", head(net.setup, "DRUN1", false) + items), 0)
+      << test::readFile("Error message.txt");
+  EXPECT_TRUE(test::fileExists("DRUN1r1.dat"));
+  EXPECT_FALSE(test::fileExists(stationFileName("DRUN1", 1, "t.txt")));
+  for (const char* letter : {"u", "v", "g", "s", "h", "i", "j", "m", "n"})
+    EXPECT_TRUE(test::fileExists(stationFileName("DRUN1", 1, letter + std::string(".txt")))) << letter;
+  // February 1900 has 28 days, 1884 and 1904 have 29.
+  const auto v = test::splitLines(test::readFile(stationFileName("DRUN1", 3, "v.txt")));
+  for (const auto& [year, days] : {std::pair{1884, 29}, {1900, 28}, {1904, 29}}) {
+    const std::size_t rec = 1 + static_cast<std::size_t>((year - 1881) * 12 + 1);
+    EXPECT_EQ(v[rec].substr(0, 7), std::to_string(year) + "  2");
+    EXPECT_EQ(v[rec].size(), 7u + 7u * static_cast<std::size_t>(days)) << year;
+  }
+  // The monthly series are the daily ones summed: s equals h where s is observed.
+  const Real2 s = test::readSeriesFile(stationFileName("DRUN1", 4, "s.txt"), 40);
+  const Real2 h = test::readSeriesFile(stationFileName("DRUN1", 4, "h.txt"), 40);
+  int observed = 0;
+  for (int y = 1; y <= 40; ++y)
+    for (int m = 1; m <= 12; ++m)
+      if (s(y, m) > -999.0f) {
+        EXPECT_FLOAT_EQ(s(y, m), h(y, m));
+        ++observed;
+      }
+  EXPECT_GT(observed, 400);
+  checkBreaks(net, "DRUN1", 1, "h");
+}
+
+TEST(Talvep3dRun, NetworkWithoutCoherence) {
+  test::TempDir dir;
+  auto spec = test::synthPrecipDailySpec(5, 30, 8, 1901);
+  auto net = test::makeSynthPrecipDailyNetwork(spec);
+  // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
+  for (int s = 1; s <= 5; ++s)
+    for (int y = 1; y <= 30; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+          if ((s <= 2) != (y <= 15)) net.days.observed(s, y, m, d) = kMissing;
+  test::writeDailyFiles(net.days, "NOCOD");
+  test::writeExampleAttab();
+  // Item 5 (t) without item 10: no r1 file.
+  const std::string items = "N\nN\nN\nN\nN\nY\nN\nN\nN\nY\nN\nN\nY\n";
+  ASSERT_EQ(test::runBuilt("talvep3d", "NOCOD\n5\n1901\n30\n0\nY\nY\n" + items), 0)
+      << test::readFile("Error message.txt");
+  EXPECT_EQ(test::readFile("Control message.txt"),
+            "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n");
+  EXPECT_FALSE(test::fileExists("NOCODr1.dat"));
+  EXPECT_TRUE(test::fileExists("NOCOD05t.txt"));
+  const auto brk = test::splitLines(test::readFile("NOCODbrk.txt"));
+  ASSERT_EQ(brk.size(), 10u);
+  EXPECT_EQ(brk[0].substr(0, 31), "  1     0-   0     0-   0  -1  ");
+}
+
+TEST(Talvep3dRun, MissingStationFileStopsTheRun) {
+  test::TempDir dir;
+  const auto net = test::makeSynthPrecipDailyNetwork(brokenNetwork(1961));
+  test::writeDailyFiles(net.days, "DSTOP");
+  std::remove("DSTOP03d.txt");
+  test::writeExampleAttab();
+  EXPECT_EQ(test::runBuilt("talvep3d", "DSTOP\n8\n1961\n40\n0\nY\nY\nY\n"), 1);
+  EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in series:  3 0\n");
+  EXPECT_FALSE(test::fileExists("DSTOP03d.txt"));
+  EXPECT_FALSE(test::fileExists("Control message.txt"));
+}
+
+}  // namespace
+}  // namespace homog
