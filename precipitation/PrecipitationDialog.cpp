@@ -1,7 +1,7 @@
-// precipitationDialog: the dialogue form of the precipitation homogenizers: no empty line
-// ahead of the echo, the snowy season asked and echoed from the month-name table, the echo
-// shown again after an answer to " Is the input OK ? (Y/N)" other than Y or N, the outlier
-// question without "(recommended)" and six output items.
+// precipitationDialog: the dialogue form of talvep3: no empty line ahead of the echo, the
+// snowy season asked and echoed from the month-name table, the echo shown again after an
+// answer to " Is the input OK ? (Y/N)" other than Y or N, the outlier question without
+// "(recommended)" and six output items (talvep3d's form differs only in its items).
 #include "precipitation/pr.h"
 
 namespace homog {
