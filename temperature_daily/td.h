@@ -1,5 +1,7 @@
 // Routines of the daily temperature homogenizers (TALVEN3bd, talven3td): the daily run
-// arrays, the daily station reader, the daily gap fillings and the preparation stage.
+// arrays, the daily station reader, the daily gap fillings, the preparation and the
+// pre-homogenization, the main detection and the first-stage ANOVA, the day-precise break
+// dating and the daily short-term anomalies.
 // Daily arrays are (station, year, month, day) with days 1..31, of which only the days of the
 // day-count table of the year are used.
 #pragma once
@@ -342,5 +344,45 @@ void anova2e(int NS, int K, int PF, int PL, const Int1& F0, const Int1& FP, cons
 // unused) is the one-component form corri3ue: the annual term only.
 void corri3be(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DU, const Real4& DC,
               const Real4& DN, Real4& Du, Real4& Dh, const Real3& T1, const Real3* T2, const Real1* AD);
+
+// ---- day-precise break dating ----
+
+// Daily difference series of station st over the month positions first..last (kept axis):
+// candidate day minus the mean of the reference days of the same date weighted by CM(r, st),
+// the references being the stations with CM(r, st) >= 0.01 whose homogenized period cF1..cL1
+// covers every month of the window. series out (1..n); n out: number of days; nref out:
+// number of references (0: no series is built).
+void relatjd(int NS, int st, const Int1& cF1, const Int1& cL1, const Real2& CM, const Real4& cand,
+             const Real4& ref, Real1& series, int first, int last, const Int2& DCk, int& n, int& nref);
+// Dates every break of the lists BY/BM to the day (BD, preset to the last day of the month;
+// entry 0 = 31). A break whose size BS stands out of the scatter of a daily difference series
+// around it is moved to the day of the best single mean shift within width/2 days of the
+// middle of a 4-month core; BY and BM follow the day. Stations with NB = -1 are skipped.
+void daypont(int NS, const Int1& cF1, const Int1& cL1, const Int1& NB, Int2& BY, Int2& BM, Int2& BD,
+             const Real2& BS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& cand,
+             const Real4& ref, const Int2& DCk, const Real2& CM, int width);
+
+// ---- daily short-term anomalies ----
+
+// Daily difference series of station st over the usable months of the window a..b (kept year
+// in cF1..cL1, flag not 9, flag 7 or 8 only inside the run X..Y): U(kept year, month, day)
+// minus the mean of the references' Dc weighted by CM(r, st); references have CM >= 0.01 and,
+// in every usable month, a homogenized period covering it and a flag of at most 6. series out
+// (1..n); f0, l0 out: days of the first day of X and the last of Y; sd out: sample standard
+// deviation of the series; ok in-out: set to 0 with fewer than 3 references (nothing else is
+// written).
+void relatid(int NS, int st, const Int1& cF1, const Int1& cL1, const Int3& Q, const Real2& CM, const Real3& U,
+             const Real4& Dc, Real1& series, int a, int b, int X, int Y, const Int2& DCk, int& n, int& f0, int& l0,
+             float& sd, int& ok);
+// Short-term daily anomaly list (cnt, dates (station, entry, 1..6): start kept year, month,
+// day, end kept year, month, day; sizes, -999.9 when not estimated) from the runs of months
+// flagged 7 or 8 inside each homogenized period; short runs with good months around them are
+// dated to the day (relatid, mestreud) and corrected when homogeneous enough (day flags 3, Dp,
+// Dc, Du and Dh rewritten over the window). Day code 2 becomes 4 in DQ and DCI. More than 300
+// entries in a station stop the run.
+void daily1b(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1, const Int1& cL1,
+             const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
+             Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real3& T1, const Real3& T2, const Int2& DCn,
+             const Int2& DCk, int shortest, const Real1& AD);
 
 }  // namespace homog

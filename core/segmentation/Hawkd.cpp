@@ -1,5 +1,5 @@
 // hawkd: segment cost table of sums of squared deviations from the segment mean.
-//   x      in   the series, x(1..n), n <= 200
+//   x      in   the series, x(1..n), n <= 200 (366 for a daily window)
 //   n      in   length of the series
 //   lmin   in   shortest segment
 //   table  out  entry (j, i) = sum over t = j..i of (x(t) - mean of x(j..i))^2 for

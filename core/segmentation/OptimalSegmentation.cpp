@@ -6,12 +6,15 @@
 //   lmin       in   shortest segment
 //   K          in   most segments tried (limited further to n / lmin)
 //   criterion  in   criterion of a candidate (k segments, ends(0..k)); one segment is 0
+//   window     in   optional: the last break of a j-segment cut (j = 2..K) lies in
+//                   window->lo(j) .. window->hi(j); null admits every position
 //   nbrk       out  number of breaks of the chosen segmentation (0 when no candidate has a
 //                   criterion below 0)
 //   ends       out  reshaped to 0..max(K, 1): ends(0) = 0, ends(1..nbrk) the positions of the
 //                   breaks (last value before each), ends(nbrk + 1) = n
 // D_j(i), the least cost of cutting 1..i into j segments, is the smallest D_{j-1}(p) +
-// cost(p + 1, i) over p = (j - 1) lmin .. i - lmin: the running minimum starts at
+// cost(p + 1, i) over p = (j - 1) lmin .. i - lmin (inside the window of stage j when one
+// is given): the running minimum starts at
 // 10,000,000 and only a strictly smaller sum replaces it (the smallest p wins ties). The
 // back pointer starts at the first candidate p, so the backtracking is defined even when no
 // sum falls below the start value. A candidate is taken when its criterion is strictly below
@@ -30,7 +33,8 @@
 namespace homog {
 
 void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
-                         const SegmentCriterion& criterion, int& nbrk, Int1& ends) {
+                         const SegmentCriterion& criterion, int& nbrk, Int1& ends,
+                         const BreakWindow* window) {
   if (lmin >= 1) K = std::min(K, n / lmin);
   ends.reshape({Dim{0, std::max(K, 1)}});
   ends(0) = 0;
@@ -52,13 +56,18 @@ void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
   float best = 0.0f;
   for (int j = 2; j <= K; ++j) {
     const int first = j * lmin;
+    int pLo = (j - 1) * lmin, pHi = n - lmin;
+    if (window) {
+      pLo = std::max(pLo, window->lo(j));
+      pHi = std::min(pHi, window->hi(j));
+    }
     for (int i = first; i <= n; ++i) {
       cur[static_cast<std::size_t>(i)] = 10000000.0f;
-      back[static_cast<std::size_t>(i)] = (j - 1) * lmin;
+      back[static_cast<std::size_t>(i)] = pLo;
     }
     float* m = cur.data();
     int* bp = back.data();
-    for (int p = (j - 1) * lmin; p <= n - lmin; ++p) {
+    for (int p = pLo; p <= pHi; ++p) {
       const float before = prev[static_cast<std::size_t>(p)];
       const float* c = costAt.data() + static_cast<std::size_t>(p) * N;
       for (int i = std::max(first, p + lmin); i <= n; ++i) {

@@ -16,9 +16,11 @@ namespace homog {
 // of a segment and must cover 1..n in both dimensions.
 
 // Cost table of sums of squared deviations from the segment mean.
-//   x in (1..n, n <= 200); n in; lmin in: shortest segment; table out: entry (j, i) for
-//   lmin <= i <= n, 1 <= j <= i - lmin + 1 (other entries untouched).
+//   x in (1..n, n <= 200, or up to 366 days); n in; lmin in: shortest segment; table out:
+//   entry (j, i) for lmin <= i <= n, 1 <= j <= i - lmin + 1 (other entries untouched).
 void hawkd(const Real1& x, int n, int lmin, Real2& table);
+// The cost table of a daily window (n <= 366 days) is the same table.
+inline void hawkdd(const Real1& x, int n, int lmin, Real2& table) { hawkd(x, n, lmin, table); }
 // Cost table of a monthly window: plain sums of squares for segments shorter than tl,
 // the residual of the level-plus-seasonal-shape fit (szezil) for segments of tl or more.
 //   x in (1..n, n <= 110); n in; lmin in; table out (entries as hawkd); m0 in: calendar
@@ -79,15 +81,22 @@ CriterionFn<F> criterionOf(F f) {
   return CriterionFn<F>(f);
 }
 
+// Admissible positions of the last break of the j-segment cuts, j = 2..K: lo(j) .. hi(j).
+struct BreakWindow {
+  Int1 lo, hi;
+};
+
 // Optimal segmentation by dynamic programming on a cost table; the number of segments is
 // the one with the lowest criterion strictly below 0 (no break), fewer segments on ties.
 //   cost in: segment cost table (entries (j, i) with i - j + 1 >= lmin); n in: length;
 //   lmin in: shortest segment; K in: most segments tried (also limited to n / lmin);
 //   criterion in; nbrk out: number of breaks; ends out (reshaped to 0..max(K, 1)):
 //   ends(0) = 0, ends(1..nbrk) the break positions (last value before each break),
-//   ends(nbrk + 1) = n.
+//   ends(nbrk + 1) = n; window in: optional limits of the last break of each j-segment
+//   cut (the search near a suspected stretch), null for none.
 void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
-                         const SegmentCriterion& criterion, int& nbrk, Int1& ends);
+                         const SegmentCriterion& criterion, int& nbrk, Int1& ends,
+                         const BreakWindow* window = nullptr);
 
 // Joint segmentation of two annual series (shortest segment 3, at most n/3 segments),
 // criterion msrgp1.
@@ -135,5 +144,12 @@ void mestrei(const Real1& x, int n, int r, int s, int m0, const Real1& shape, in
 // 0..n): split out = values before it, the earliest on ties; left as the caller set it when
 // no split costs less than 10,000,000.
 void ssebrku(const Real1& x, int n, int w, int& split);
+// Three-segment cut of a daily window around a suspected anomaly run, segments of at least
+// 10 days on hawkdd costs: the middle segment is the anomaly.
+//   x in (1..n, n <= 366); n in; f0, l0 in: first and last day of the run in x; s0, e0 out:
+//   first and last day of the anomaly (it begins at most 19 days before f0 and ends at most
+//   20 days after l0); corr out (1..n): 0 outside s0..e0, inside the mean of the other days
+//   minus the mean of the anomaly; sdIn out: sample standard deviation of x(s0..e0).
+void mestreud(const Real1& x, int n, int f0, int l0, int& s0, int& e0, Real1& corr, float& sdIn);
 
 }  // namespace homog

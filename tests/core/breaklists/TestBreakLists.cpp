@@ -596,6 +596,7 @@ TEST(Kivesz, RemovesTheLeastSignificantBreakOfEachRun) {
       {{1, 0, 0}, {0.9f, 0.4f, 0.3f}, {1, 2}},  // the list end closes the last run
       {{0, 0, 0}, {0.3f, 0.1f, 0.1f}, {1, 3}},  // equal values: the first goes
       {{1, 1}, {0.1f, 0.2f}, {1, 2}},
+      {{1, 0, 1}, {0.9f, 0.2f, 0.8f}, {1, 3}},  // a lone failure between kept breaks goes
   };
   for (const Case& c : cases) {
     const int n = static_cast<int>(c.keep.size());

@@ -703,5 +703,61 @@ TEST(Mestrei, SecondBreakKeepsThreeValuesAfterIt) {
   EXPECT_EQ(pos(3), n);
 }
 
+// ---- mestreud --------------------------------------------------------------------------
+
+// Daily window of n days with noise and a shift of `shift` on days from..to.
+Real1 dailyWindow(int n, int from, int to, float shift, unsigned seed) {
+  test::SynthNormal z(seed);
+  Real1 x({Dim{1, n}});
+  for (int t = 1; t <= n; ++t) x(t) = 0.3f * static_cast<float>(z()) + (t >= from && t <= to ? shift : 0.0f);
+  return x;
+}
+
+TEST(Mestreud, CutsTheAnomalyOutOfTheWindowWithinTheSearchLimits) {
+  struct Case {
+    int from, to;  // days of the true anomaly
+    int f0, l0;    // suspected run
+    int s0, e0;    // expected anomaly
+  };
+  const Case cases[] = {
+      {120, 160, 121, 151, 120, 160},  // found around the run, earlier start and later end
+      {120, 180, 121, 151, 120, 171},  // ends at most 20 days after the run
+      {95, 160, 121, 151, 102, 160},   // begins at most 19 days before the run
+  };
+  const int n = 240;
+  for (const Case& c : cases) {
+    const Real1 x = dailyWindow(n, c.from, c.to, 3.0f, 77);
+    int s0 = 0, e0 = 0;
+    Real1 corr({Dim{1, n}}, 9.0f);
+    float sdIn = 0.0f;
+    mestreud(x, n, c.f0, c.l0, s0, e0, corr, sdIn);
+    EXPECT_EQ(s0, c.s0) << c.from;
+    EXPECT_EQ(e0, c.e0) << c.from;
+    float out = 0.0f;
+    for (int t = 1; t < s0; ++t) out = out + x(t);
+    for (int t = e0 + 1; t <= n; ++t) out = out + x(t);
+    out = out / static_cast<float>(n - (e0 - s0 + 1));
+    const float shift = out - meanOf(x, s0, e0);
+    for (int t = 1; t <= n; ++t) EXPECT_EQ(corr(t), t >= s0 && t <= e0 ? shift : 0.0f) << t;
+    std::vector<float> in;
+    for (int t = s0; t <= e0; ++t) in.push_back(x(t));
+    float mean, sd;
+    atlszor(in.data(), static_cast<int>(in.size()), mean, sd);
+    EXPECT_EQ(sdIn, sd);
+  }
+}
+
+TEST(Mestreud, EveryCutKeepsTenDaysPerSegment) {
+  // An anomaly right at the window start: the first segment still holds 10 days.
+  const int n = 60;
+  const Real1 x = dailyWindow(n, 1, 25, 3.0f, 5);
+  int s0 = 0, e0 = 0;
+  Real1 corr({Dim{1, n}});
+  float sdIn;
+  mestreud(x, n, 1, 25, s0, e0, corr, sdIn);
+  EXPECT_EQ(s0, 11);
+  EXPECT_EQ(e0, 25);
+}
+
 }  // namespace
 }  // namespace homog
