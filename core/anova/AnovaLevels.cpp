@@ -15,7 +15,8 @@
 // Units not marked observed take no part in either (they only close blocks).
 // The equations fix the unknowns up to one constant (added to every effect, subtracted from
 // every level); linsys returns one solution and the relative levels remove the constant.
-// The matrix is sized by the call's own number of unknowns, C + S.
+// The matrix is sized by the call's own number of unknowns, C + S; more than kMaxUnknowns
+// (the system's 9600) stop the run.
 #include <cstddef>
 #include <vector>
 
@@ -62,6 +63,7 @@ void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
     if (!any) --C;
   }
   const int n = C + S;
+  if (n > kMaxUnknowns) fatal(Record() << " The total number of breaks is too high (?)");
   level = Real1({Dim{1, S}});
   if (n == 0) return;
 

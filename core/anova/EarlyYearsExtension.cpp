@@ -11,10 +11,9 @@
 //   returns   true when the term was extended
 // Q = term of January of cF1; nothing is done when |Q| < 0.1. R = the mean of the 360 terms
 // of kept years cF1..cF1 + 29 (summed years outer, months inner) when cL1 - cF1 > 28, else
-// 0, and 0 when its sign differs from that of Q (the sign of 0 counts as positive).
-// V = sign(R) min(|Q|, |R|). Blend entry i = 1..36 is Q when |Q| <= |V|, else
-// (Q i) / 36 + V (1 - i / 36). Kept years up to cF1 - 4 get V; month m of kept year
-// y = cF1 - 3..cF1 - 1 gets entry 12 (y - cF1 + 3) + m, so December before cF1 gets Q.
+// 0; V and the blend entries are those of earlyYearsBlend. Kept years up to cF1 - 4 get V;
+// month m of kept year y = cF1 - 3..cF1 - 1 gets entry 12 (y - cF1 + 3) + m, so December
+// before cF1 gets Q.
 #include <cmath>
 
 #include "core/anova/anova.h"
@@ -40,14 +39,10 @@ bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear, con
         if (inSet(m)) sum += term(s, y, m);
     }
     R = sum / static_cast<float>(30 * nMonths);
-    if ((R >= 0.0f) != (Q >= 0.0f)) R = 0.0f;
   }
-  const float V = R == 0.0f ? 0.0f : std::copysign(std::fmin(std::fabs(Q), std::fabs(R)), R);
+  float V = 0.0f;
   float blend[37];
-  for (int i = 1; i <= 36; ++i) {
-    const float fi = static_cast<float>(i);
-    blend[i] = std::fabs(Q) <= std::fabs(V) ? Q : Q * fi / 36.0f + V * (1.0f - fi / 36.0f);
-  }
+  earlyYearsBlend(Q, R, V, blend);
   for (int y = fromYear; y <= cF1 - 4; ++y) {
     for (int m = 1; m <= 12; ++m)
       if (inSet(m)) term(s, y, m) = V;

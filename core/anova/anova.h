@@ -45,6 +45,9 @@ struct AnovaDesign {
 // Assembles and solves the normal equations of the design for the observations
 // obs(station, unit) and returns in level(1..S) every segment's level relative to the last
 // segment of its station (the one ending at the station's last observed unit), which is 0.
+// More than kMaxUnknowns unknowns (C + S) stop the run: " The total number of breaks is too
+// high (?)".
+inline constexpr int kMaxUnknowns = 9600;
 void anovaLevels(const AnovaDesign& design, const Real2& obs, Real1& level);
 
 // Time axis of a break-list design over the kept years PF..PL of the coherent period: units
@@ -99,6 +102,10 @@ void centredSeasonalIndex(int NS, const Int1& cF1, const Int1& cL1, const Real3&
 // programs.
 bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear, const Int1* type = nullptr,
                          int set = 0);
+// The extension values from Q (the term at the start of cF1) and R (the 30-year mean, 0 for
+// a shorter period): V and the blend entries 1..36 of the three years before cF1; false
+// (nothing written) when |Q| < 0.1. R of the other sign than Q counts as 0.
+bool earlyYearsBlend(float Q, float R, float& V, float blend[37]);
 
 // Yearly model of the pre-homogenization on one slot of X (13 the annual component, 14 the
 // seasonal component, or a calendar month): adjustment adj(s, y) of every station and kept

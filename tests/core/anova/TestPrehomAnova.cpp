@@ -342,5 +342,22 @@ TEST(PrehomAnova, DayAxisNumbersTheDaysOfTheKeptYears) {
   EXPECT_EQ(marks, 2);
 }
 
+TEST(PrehomAnova, MoreUnknownsThanTheMatrixHoldsStop) {
+  // One segment per day of 5000 days: 5000 block effects and 5000 levels.
+  AnovaDesign d;
+  d.reset(1, 5000);
+  d.first(1) = 1;
+  d.last(1) = 5000;
+  for (int u = 1; u <= 5000; ++u) d.addSegment(1, u, u);
+  const Real2 obs({Dim{1, 1}, Dim{1, 5000}});
+  Real1 level;
+  try {
+    anovaLevels(d, obs, level);
+    FAIL() << "expected the stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.record, (Record() << " The total number of breaks is too high (?)").str());
+  }
+}
+
 }  // namespace
 }  // namespace homog
