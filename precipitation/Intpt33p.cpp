@@ -32,20 +32,9 @@ namespace homog {
 
 namespace {
 
-// Windows with their class weights; per class the support increment, the outside weight factor
-// and increment, and the stop sum; the weight floor of the weak case.
+// The final fillings' scheme (finalFillScheme) with its admission counts.
 const GapScheme& scheme33p() {
-  static const GapScheme sc = [] {
-    GapScheme g;
-    g.windows = {{13, 1.0f}, {26, 0.9f}, {200, 0.7f}};
-    g.adm = {99, 30};
-    g.rules.nTiers = 3;
-    g.rules.tier[1] = {0.7f, 0.7f, 0.49f, 7.5f};
-    g.rules.tier[2] = {0.63f, 0.74f, 0.47f, 2.4f};
-    g.rules.tier[3] = {0.49f, 0.85f, 0.42f, 2.4f};
-    g.rules.floor = 0.4f;
-    return g;
-  }();
+  static const GapScheme sc = finalFillScheme({99, 30});
   return sc;
 }
 

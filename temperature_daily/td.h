@@ -191,6 +191,16 @@ void intpt3d3u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, cons
 void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
               Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3& TS,
               const Real1& DS);
+// Final daily gap filling on the network axis: the day flags FK of every kept year are copied
+// into DCI, then every day coded 5 or more of every station with a station period (L1 != 0)
+// is estimated from the neighbours' homogenized days DH (coded 3 or 4) in the tiers of
+// windows 13, 26 and 200 (common days of DC while both day flags are below 5); the estimate
+// less TA + DS(t) TS goes to DU and, in a kept year, to DP, and the day gets code 5 or 6
+// (enough support inside or outside the homogenized period), 7, or 8 (no contributor).
+void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
+              const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
+              const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
+              const Real1& DS);
 
 // ---- input and preparation ----
 

@@ -89,8 +89,11 @@ GapSums gapEstimate(const GapTiers& tiers, const GapRules& rules, bool outsideIn
                     const std::function<GapUse(int n)>& use,
                     const std::function<float(const GapEntry& e, float w)>& term);
 
-// Confidence indicator 3..8 of a month filled by a final gap filling (three tiers).
-int gapSupportClass(const GapSums& g, bool inside);
+// Classes of the final gap fillings (three tiers): monthly 3..8; daily 5..8 only, with no
+// class for the strongest support and none between 1.5 and 2.4.
+enum class GapClasses { Monthly, Daily };
+// Confidence indicator of a month (or day) filled by a final gap filling.
+int gapSupportClass(const GapSums& g, bool inside, GapClasses classes = GapClasses::Monthly);
 
 // The constants of one gap filling: its windows, admission counts and estimate rules.
 struct GapScheme {
@@ -101,6 +104,9 @@ struct GapScheme {
 // The scheme of the gap fillings inside the pre-homogenization (windows 13, 26, 200), with
 // the admission counts of its time resolution.
 GapScheme prehomGapScheme(const GapAdmission& adm);
+// The scheme of the final gap fillings: prehomGapScheme with the outside increments 0.49,
+// 0.47, 0.42.
+GapScheme finalFillScheme(const GapAdmission& adm);
 // Estimates the months m = 1..12 of one station-year for which fill() holds (gapEstimate on
 // the tiers of station s, built at the first of them) and hands each estimate to store. m is
 // the loop month that fill, use, term and store read.
