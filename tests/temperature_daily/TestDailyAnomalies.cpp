@@ -9,9 +9,10 @@
 namespace homog {
 namespace {
 
-// Four stations over K kept years from 1999 (no dropped year): a common daily signal with
-// station noise; station 1 is the candidate, stations 2..4 its references (weight 0.5).
-// Quality flags and day codes 2; corrected days = reader days; first-stage terms 0.
+// Four stations of the generator over K kept years from 1999 (no dropped year), the values
+// used as the reader's daily anomalies (the climatology cancels in the differences); station
+// 1 is the candidate, stations 2..4 its references (weight 0.5). Quality flags and day codes
+// 2; corrected days = reader days; first-stage terms 0. breaks: generator breaks of station 1.
 struct AnomalyNet {
   static constexpr int NS = 4;
   int K;
@@ -27,29 +28,26 @@ struct AnomalyNet {
   Real3 T1, T2;
   Real1 AD = makeDailyShape(makeSeasonalTables().A12);
 
-  explicit AnomalyNet(int k) : K(k) {
+  explicit AnomalyNet(int k, std::vector<test::SynthDailyBreak> breaks = {}) : K(k) {
     const Dim S{1, NS}, Y{1, K}, M{1, 12}, D{1, 31};
+    test::SynthDailySpec setup = test::synthDailySpec(NS, K, 99, 1999);
+    setup.localSd = 0.2f;
+    setup.breaks = breaks;
+    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
     KY = Int1({Dim{0, K}});
     for (int y = 0; y <= K; ++y) KY(y) = y;
     F1 = Int1({S}, 1);
     L1 = Int1({S}, K);
     cF1 = Int1({S}, 1);
     cL1 = Int1({S}, K);
-    DCn = makeDayCounts(K, 1998);
+    DCn = net.ND;
     DCk = DCn;
     Q = Int3({S, Y, M}, 2);
     DQ = Int4({S, Y, M, D}, 2);
     DCI = Int4({S, Y, M, D}, 2);
-    Dr = Real4({S, Y, M, D});
     T1 = Real3({S, Y, M});
     T2 = Real3({S, Y, M});
-    test::SynthNormal z(99);
-    for (int y = 1; y <= K; ++y)
-      for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= DCk(y, m); ++d) {
-          const float common = static_cast<float>(z());
-          for (int s = 1; s <= NS; ++s) Dr(s, y, m, d) = common + 0.2f * static_cast<float>(z());
-        }
+    Dr = net.observed;
     Dp = Dr;
     Dc = Dr;
     Du = Dr;
@@ -101,15 +99,10 @@ TEST(Daily1b, MonthStatesDelimitTheRuns) {
 }
 
 TEST(Daily1b, ShortRunIsDatedToTheDayAndCorrected) {
-  AnomalyNet net(3);
   // Station 1 is 3 degrees too warm from 10 May to 20 June of kept year 2; May and June are
   // flagged as an outlier run.
-  for (int m = 5; m <= 6; ++m) {
-    for (int d = 1; d <= 31; ++d) {
-      if ((m == 5 && d >= 10) || (m == 6 && d <= 20)) net.Dr(1, 2, m, d) += 3.0f;
-    }
-    net.flag(1, 2, m, 7);
-  }
+  AnomalyNet net(3, {{1, 2, 5, 10, 3.0f, 0.0f}, {1, 2, 6, 21, -3.0f, 0.0f}});
+  for (int m = 5; m <= 6; ++m) net.flag(1, 2, m, 7);
   net.flag(1, 2, 1, 9);  // a missing month inside the window is walked but not numbered
   for (int d = 1; d <= 31; ++d) net.DQ(1, 2, 1, d) = 9;
   net.T1.fill(0.5f);

@@ -7,13 +7,13 @@
 namespace homog {
 namespace {
 
-// Four stations over three kept years (1999..2001, 2000 a leap year): a common daily signal,
-// station noise, and a shift of station 1 after its break day. Station 1 is the candidate;
-// stations 2..4 are its references with weight 0.5.
+// Four stations of the generator over three kept years (1999..2001, 2000 a leap year), the
+// daily values used as they are (the climatology cancels in the differences); station 1 is
+// the candidate, stations 2..4 its references with weight 0.5.
 struct DayNet {
   static constexpr int NS = 4, K = 3;
-  Int2 DCk = makeDayCounts(K, 1998);
-  Real4 days{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}, Dim{1, 31}}};
+  Int2 DCk;
+  Real4 days;
   Real2 CM{{Dim{1, NS}, Dim{1, NS}}};
   Int1 cF1{{Dim{1, NS}}, 1}, cL1{{Dim{1, NS}}, K};
   Int1 NB{{Dim{1, NS}}, -1}, NSEC{{Dim{1, NS}}, 1};
@@ -22,24 +22,27 @@ struct DayNet {
   Real2 BS{{Dim{1, NS}, Dim{1, kBreakSlots}}};
   Int2 SF{{Dim{1, NS}, Dim{1, kMaxSections}}, 1}, SL{{Dim{1, NS}, Dim{1, kMaxSections}}, K};
 
-  // shift: station 1 gains it from the day after (y, m, d); noisy: the station noise of the
-  // months before month nm of year ny (the start of a 12-month window) is multiplied by 40.
+  // Station 1 gains `shift` from the day after (y, m, d) on. noisy: the days of station 1
+  // before month nm of year ny (the start of a 12-month window) alternate by +-8.
   DayNet(int y, int m, int d, float shift, int ny = 0, int nm = 0) {
-    test::SynthNormal z(2024);
-    for (int k = 1; k <= K; ++k) {
-      for (int mm = 1; mm <= 12; ++mm) {
-        for (int dd = 1; dd <= DCk(k, mm); ++dd) {
-          const float common = static_cast<float>(z());
-          for (int s = 1; s <= NS; ++s) {
-            float noise = 0.2f * static_cast<float>(z());
-            if (s == 1 && (k < ny || (k == ny && mm < nm))) noise = noise * 40.0f;
-            days(s, k, mm, dd) = common + noise;
-          }
-          const bool after = k > y || (k == y && (mm > m || (mm == m && dd > d)));
-          if (after) days(1, k, mm, dd) += shift;
-        }
-      }
+    test::SynthDailySpec setup = test::synthDailySpec(NS, K, 2024, 1999);
+    setup.localSd = 0.2f;
+    const Int2 ND = makeDayCounts(K, 1998);
+    if (d == ND(y, m)) {
+      d = 1;
+      m = m == 12 ? 1 : m + 1;
+      y = m == 1 ? y + 1 : y;
+    } else {
+      ++d;
     }
+    setup.breaks = {{1, y, m, d, shift, 0.0f}};
+    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
+    DCk = net.ND;
+    days = net.observed;
+    for (int k = 1; k <= K; ++k)
+      for (int mm = 1; mm <= 12; ++mm)
+        for (int dd = 1; dd <= DCk(k, mm); ++dd)
+          if (k < ny || (k == ny && mm < nm)) days(1, k, mm, dd) += dd % 2 == 0 ? 8.0f : -8.0f;
     for (int r = 2; r <= NS; ++r) CM(r, 1) = 0.5f;
   }
   // One break of station 1 at (y, m) with size bs; the list runs from the end of kept year 0
@@ -132,7 +135,7 @@ TEST(Daypont, WithoutReferencesTheBreakKeepsItsMonth) {
 }
 
 TEST(Relatjd, WeightedReferenceMeanPerDay) {
-  DayNet net(9, 1, 1, 0.0f);
+  DayNet net(1, 1, 1, 0.0f);  // no shift
   net.CM(2, 1) = 0.2f;
   net.CM(3, 1) = 0.005f;  // below 0.01: not a reference
   net.CM(4, 1) = 0.6f;

@@ -705,11 +705,20 @@ TEST(Mestrei, SecondBreakKeepsThreeValuesAfterIt) {
 
 // ---- mestreud --------------------------------------------------------------------------
 
-// Daily window of n days with noise and a shift of `shift` on days from..to.
+// Daily window of the first n days of a year: station 1 minus station 2 of a generated daily
+// network, with a shift of `shift` on days from..to.
 Real1 dailyWindow(int n, int from, int to, float shift, unsigned seed) {
-  test::SynthNormal z(seed);
+  test::SynthDailySpec setup = test::synthDailySpec(2, 1, seed);
+  setup.localSd = 0.2f;
+  const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   Real1 x({Dim{1, n}});
-  for (int t = 1; t <= n; ++t) x(t) = 0.3f * static_cast<float>(z()) + (t >= from && t <= to ? shift : 0.0f);
+  int t = 0;
+  for (int m = 1; m <= 12 && t < n; ++m) {
+    for (int d = 1; d <= net.ND(1, m) && t < n; ++d) {
+      ++t;
+      x(t) = net.observed(1, 1, m, d) - net.observed(2, 1, m, d) + (t >= from && t <= to ? shift : 0.0f);
+    }
+  }
   return x;
 }
 
@@ -748,15 +757,18 @@ TEST(Mestreud, CutsTheAnomalyOutOfTheWindowWithinTheSearchLimits) {
 }
 
 TEST(Mestreud, EveryCutKeepsTenDaysPerSegment) {
-  // An anomaly right at the window start: the first segment still holds 10 days.
+  // Anomalies right at the window start: every segment still holds 10 days.
   const int n = 60;
-  const Real1 x = dailyWindow(n, 1, 25, 3.0f, 5);
-  int s0 = 0, e0 = 0;
-  Real1 corr({Dim{1, n}});
-  float sdIn;
-  mestreud(x, n, 1, 25, s0, e0, corr, sdIn);
-  EXPECT_EQ(s0, 11);
-  EXPECT_EQ(e0, 25);
+  for (const unsigned seed : {5u, 6u, 7u, 8u}) {
+    const Real1 x = dailyWindow(n, 1, 25, 3.0f, seed);
+    int s0 = 0, e0 = 0;
+    Real1 corr({Dim{1, n}});
+    float sdIn;
+    mestreud(x, n, 1, 25, s0, e0, corr, sdIn);
+    EXPECT_GE(s0, 11) << seed;
+    EXPECT_GE(e0 - s0 + 1, 10) << seed;
+    EXPECT_GE(n - e0, 10) << seed;
+  }
 }
 
 }  // namespace
