@@ -40,18 +40,6 @@
 
 namespace homog {
 
-namespace {
-
-// Calls f(m, d, t) for the days of kept year y, t the day of the year without 29 February.
-template <class F>
-void forDaysOfYear(const Int2& DCK, int y, F f) {
-  for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= DCK(y, m); ++d) f(m, d, dayOfYear(m, d));
-  }
-}
-
-}  // namespace
-
 void firstStageAnova(AnovaComponent component, int NS, int K, int PF, int PL, const Int1& F0,
                      const Int1& FP, const Int1& LP, const Int1& count, const Int2& PY,
                      const Int2& PM, const Real3& X, Real3* Xc, const Real4& DV, Real4& DVc,
@@ -109,17 +97,7 @@ void firstStageAnova(AnovaComponent component, int NS, int K, int PF, int PL, co
       forDaysOfYear(DCK, y, [&](int m, int d, int) { DVc(s, y, m, d) = DV(s, y, m, d) + T(s, y, m); });
       return;
     }
-    float mean = 0.0f;
-    if (withMean) {
-      float sum = 0.0f;
-      int n = 0;
-      forDaysOfYear(DCK, y, [&](int m, int, int t) {
-        sum += (*AD)(t) * T(s, y, m);
-        ++n;
-      });
-      mean = sum / static_cast<float>(n);
-    }
-    forDaysOfYear(DCK, y, [&](int m, int d, int t) { DVc(s, y, m, d) = DV(s, y, m, d) + (*AD)(t) * T(s, y, m) - mean; });
+    seasonalDayCorrection(s, y, DCK, *AD, [&](int m, int) { return T(s, y, m); }, DV, DVc, withMean);
   };
   for (int s = 1; s <= NS; ++s) {
     if (count(s) < 0 || LP(s) == 0) continue;

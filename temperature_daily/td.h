@@ -1,7 +1,7 @@
 // Routines of the daily temperature homogenizers (TALVEN3bd, talven3td): the daily run
 // arrays, the daily station reader, the daily gap fillings, the preparation and the
 // pre-homogenization, the main detection and the first-stage ANOVA, the day-precise break
-// dating and the daily short-term anomalies.
+// dating, the daily short-term anomalies, the final ANOVA and the final daily series.
 // Daily arrays are (station, year, month, day) with days 1..31, of which only the days of the
 // day-count table of the year are used.
 #pragma once
@@ -13,6 +13,21 @@
 #include "core/core.h"
 
 namespace homog {
+
+// ---- days of a year ----
+
+// Calls f(m, d, t) for the days 1..DCK(y, m) of the months of row y of a day-count table, t
+// the day of the year without 29 February.
+template <class F>
+void forDaysOfYear(const Int2& DCK, int y, F f) {
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = 1; d <= DCK(y, m); ++d) f(m, d, dayOfYear(m, d));
+  }
+}
+// Seasonal correction of the days of kept year y of station s: DVc = DV + AD(t) x term(m, d),
+// less the mean of AD(t) x term over the days of the year when withMean.
+void seasonalDayCorrection(int s, int y, const Int2& DCK, const Real1& AD, const std::function<float(int m, int d)>& term,
+                           const Real4& DV, Real4& DVc, bool withMean);
 
 // Method parameters of TALVEN3bd: those of TALVEN3a (MethodParams) but the boundary search
 // half-width 12, and the daily programs' own.
@@ -394,5 +409,36 @@ void daily1b(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
              const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
              Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real3& T1, const Real3& T2, const Int2& DCn,
              const Int2& DCk, int shortest, const Real1& AD);
+
+// ---- day-precise network ANOVA and final daily correction ----
+
+// The final ANOVA of either component; anova1d and anova2d call it with their component. Xc is
+// written by the annual component only; AD, B and SB are read by the seasonal one only.
+void finalAnova(AnovaComponent component, int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP,
+                const Int1& count, const Int2& PY, const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X,
+                Real3* Xc, const Real4& DV, Real4& DVc, Real4& TD, Real2& size, Int2& keep, Real2& sig,
+                const Real2& sd, const SignificanceTable& att, float threshold, int& pass, const Real1* AD,
+                const Real1* B, float SB);
+// Day-precise network ANOVA of the annual shifts: daily annual correction term TD, break sizes,
+// keep flags and significance values of every break of the day-precise lists PY/PM/PD; with
+// every break significant DVc = DV + TD and Xc = X + the month's mean term over FP..LP and, by
+// the early-years extension, back to kept year 1; an insignificant break raises a pass code
+// of at most 4 by 2 and leaves the copies.
+void anova1d(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, const Int1& count, const Int2& PY,
+             const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X, Real3& Xc, const Real4& DV,
+             Real4& DVc, Real4& TD, Real2& size, Int2& keep, Real2& sig, const Real2& sd,
+             const SignificanceTable& att, float threshold, int& pass);
+// The same on the centred seasonal index of X: daily seasonal term TD (the amplitude of the
+// daily seasonal shape AD), seasonal break sizes, tests when the pass code is above 2 (5 on a
+// failure); DVc = DV + AD TD less its yearly mean.
+void anova2d(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, const Int1& count, const Int2& PY,
+             const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X, const Real4& DV, Real4& DVc,
+             Real4& TD, Real2& size, Int2& keep, Real2& sig, const Real2& sd, float threshold, int& pass,
+             const SignificanceTable& att, const Real1& AD, const Real1& B, float SB);
+// Final homogenized daily series on the network axis: kept years from DF; dropped years from
+// Du plus the daily terms of 1 January of the next kept year; the years after the last kept
+// year from Du.
+void corri3bd(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DF, const Real4& Du, Real4& Dh,
+              const Real4& TD1, const Real4& TD2, const Real1& AD);
 
 }  // namespace homog

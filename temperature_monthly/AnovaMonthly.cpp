@@ -44,22 +44,6 @@
 #include "temperature_monthly/tm.h"
 
 namespace homog {
-namespace {
-
-// Significance value of break j of station s: the two neighbouring segments' lengths in
-// years (years plus months / 12, in single precision) and the size's magnitude.
-float breakSignificance(int s, int j, const Int2& PY, const Int2& PM, const Real2& size,
-                        const Real2& sd, const SignificanceTable& att) {
-  const float na = static_cast<float>(PY(s, j) - PY(s, j - 1)) +
-                   static_cast<float>(PM(s, j) - PM(s, j - 1)) / 12.0f;
-  const float nb = static_cast<float>(PY(s, j + 1) - PY(s, j)) +
-                   static_cast<float>(PM(s, j + 1) - PM(s, j)) / 12.0f;
-  float val = 0.0f;
-  tproba(na, nb, std::fabs(size(s, j)), sd(s, j), att, val);
-  return val;
-}
-
-}  // namespace
 
 void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int PF, int PL,
                   const Int1& count, const Int1& cF1, const Int1& cL1, const Int2& PY,
@@ -102,7 +86,7 @@ void anovaMonthly(AnovaComponent component, PassRaise raise, int NS, int K, int 
   auto test = [&](int s, int j) {
     keep(s, j) = 1;
     sig(s, j) = 0.0f;
-    const float val = breakSignificance(s, j, PY, PM, size, sd, att);
+    const float val = breakSignificance(s, j, PY, PM, nullptr, size, sd, att);
     sig(s, j) = val;
     const bool insignificant = val < threshold;
     if (insignificant) keep(s, j) = 0;

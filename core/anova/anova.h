@@ -82,6 +82,10 @@ void anovaMonthFit(int NS, int PF, int PL, const Int1& count, const Int1& cF1, c
                    Real1& level);
 // Break sizes size(s, j) = level after minus level before of every station in the design.
 void anovaBreakSizes(const AnovaDesign& design, const Real1& level, Real2& size);
+// Significance value (tproba) of break j of station s from the lengths in years of its two
+// segments (years + months / 12, + days / 365.25 with a day list PD) and |size(s, j)|.
+float breakSignificance(int s, int j, const Int2& PY, const Int2& PM, const Int2* PD, const Real2& size,
+                        const Real2& sd, const SignificanceTable& att);
 // T(s, y, m) = -level(g) over the months of segment g of a month design from kept year PF.
 void anovaMonthTerm(const AnovaDesign& design, const Real1& level, int g, int PF, Real3& T);
 
