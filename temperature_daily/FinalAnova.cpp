@@ -37,7 +37,9 @@
 // FP) / 30 / 365.25: the extended days get the term V or the blend entry of their month, added
 // as it stands (annual: months + V in the constant years, + the mean of their days' terms in
 // the blend) or times shape(t) (seasonal).
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "temperature_daily/td.h"
 
@@ -85,15 +87,18 @@ void finalAnova(AnovaComponent component, int NS, int K, int PF, int PL, const I
   Real1 level;
   anovaLevels(design, obs, level);
 
-  // The days of segment g get its term.
+  // The days of segment g get its term; date(u) is the kept year, month and day of unit u.
+  std::vector<std::array<int, 3>> date(static_cast<std::size_t>(design.units) + 1);
+  for (int y = PF; y <= PL; ++y) {
+    forDaysOfYear(DCK, y, [&](int m, int d, int) { date[static_cast<std::size_t>(axis.unit(y, m, d))] = {y, m, d}; });
+  }
   const int S = static_cast<int>(design.segments.size());
   auto segment = [&](int g) -> const AnovaSegment& { return design.segments[static_cast<std::size_t>(g - 1)]; };
   auto writeTerm = [&](int g) {
-    const int s = segment(g).station;
-    for (int y = FP(s); y <= LP(s); ++y) {
-      forDaysOfYear(DCK, y, [&](int m, int d, int) {
-        if (design.seg(s, axis.unit(y, m, d)) == g) TD(s, y, m, d) = -level(g);
-      });
+    const AnovaSegment& sg = segment(g);
+    for (int u = sg.first; u <= sg.last; ++u) {
+      const auto& [y, m, d] = date[static_cast<std::size_t>(u)];
+      TD(sg.station, y, m, d) = -level(g);
     }
   };
   auto test = [&](int s, int j) {
@@ -106,12 +111,7 @@ void finalAnova(AnovaComponent component, int NS, int K, int PF, int PL, const I
 
   if (!seasonal) {
     anovaBreakSizes(design, level, size);
-    for (int s = 1; s <= NS; ++s) {
-      if (count(s) < 0) continue;
-      for (int y = FP(s); y <= LP(s); ++y) {
-        forDaysOfYear(DCK, y, [&](int m, int d, int) { TD(s, y, m, d) = -level(design.seg(s, axis.unit(y, m, d))); });
-      }
-    }
+    for (int g = 1; g <= S; ++g) writeTerm(g);
     for (int s = 1; s <= NS; ++s) {
       for (int j = 1; j <= count(s); ++j) {
         if (test(s, j) && pass <= 4) pass += 2;
