@@ -79,30 +79,21 @@ void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1&
   };
 
   GapTiers tiers;
-  for (s = 1; s <= NS; ++s) {
-    // With no kept year there are no correction terms to take off: the station stays as it is.
-    if (L1(s) == 0 || K == 0) continue;
-    int kt = K, mt = 12;  // term position of a dropped year
-    for (y = NY; y >= 1; --y) {
-      ky = inv(y);
-      if (ky != 0) {
-        kt = ky;
-        mt = 1;
-      }
-      const bool inside = inHom(s, ky);
-      gapFillDays(
-          s, NS, IDX, R2s, scheme3d5(), step, !inside, inside, m, d, [&] { return DCN(y, m); },
-          [&] { return DCI(s, y, m, d) >= 5; }, use, term,
-          [&](const GapSums& g) {
-            const int tm = ky != 0 ? m : mt;
-            const float v = g.E / g.D - TA(s, kt, tm) - DS(dayOfYear(m, d)) * TS(s, kt, tm);
-            DU(s, y, m, d) = v;
-            if (ky != 0) DP(s, ky, m, d) = v;
-            DCI(s, y, m, d) = gapSupportClass(g, inside, GapClasses::Daily);
-          },
-          tiers);
-    }
-  }
+  int kt = 0, mt = 0;
+  finalFillYears(NS, NY, K, L1, inv, s, y, ky, kt, mt, [&] {
+    const bool inside = inHom(s, ky);
+    gapFillDays(
+        s, NS, IDX, R2s, scheme3d5(), step, !inside, inside, m, d, [&] { return DCN(y, m); },
+        [&] { return DCI(s, y, m, d) >= 5; }, use, term,
+        [&](const GapSums& g) {
+          const int tm = ky != 0 ? m : mt;
+          const float v = g.E / g.D - TA(s, kt, tm) - DS(dayOfYear(m, d)) * TS(s, kt, tm);
+          DU(s, y, m, d) = v;
+          if (ky != 0) DP(s, ky, m, d) = v;
+          DCI(s, y, m, d) = gapSupportClass(g, inside, GapClasses::Daily);
+        },
+        tiers);
+  });
 }
 
 }  // namespace homog

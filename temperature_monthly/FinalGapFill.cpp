@@ -81,35 +81,25 @@ void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
   auto toFill = [&](int code) { return form.fillUnlessObserved ? code != 2 : code > 6; };
 
   GapTiers tiers;
-  for (s = 1; s <= NS; ++s) {
-    // With no kept year there are no correction terms to take off: the station stays as it is.
-    if (L1(s) == 0 || K == 0) continue;
-    int kt = K, mt = 12;  // term position of a dropped year
-    for (y = NY; y >= 1; --y) {
-      ky = inv(y);
-      if (ky != 0) {
-        kt = ky;
-        mt = 1;
-      }
-      const bool inside = inHom(s, ky);
-      gapFillYear(
-          s, NS, IDX, R2s, scheme33(), step, !inside, inside, m, [&] { return toFill(C(s, y, m)); }, use, term,
-          [&](const GapSums& g) {
-            const float e = g.E / g.D;
-            const int tk = ky != 0 ? ky : kt;
-            const int tm = ky != 0 ? m : mt;
-            float v = e - TA(s, tk, tm);
-            if (form.TS) v = v - (*form.A)(m) * (*form.TS)(s, tk, tm);
-            XN(s, y, m) = v;
-            if (ky != 0) {
-              if (form.XO && Q(s, ky, m) > 6) (*form.XO)(s, ky, m) = v;
-              XK(s, ky, m) = v;
-            }
-            C(s, y, m) = gapSupportClass(g, inside);
-          },
-          tiers);
-    }
-  }
+  int kt = 0, mt = 0;
+  finalFillYears(NS, NY, K, L1, inv, s, y, ky, kt, mt, [&] {
+    const bool inside = inHom(s, ky);
+    gapFillYear(
+        s, NS, IDX, R2s, scheme33(), step, !inside, inside, m, [&] { return toFill(C(s, y, m)); }, use, term,
+        [&](const GapSums& g) {
+          const float e = g.E / g.D;
+          const int tm = ky != 0 ? m : mt;
+          float v = e - TA(s, kt, tm);
+          if (form.TS) v = v - (*form.A)(m) * (*form.TS)(s, kt, tm);
+          XN(s, y, m) = v;
+          if (ky != 0) {
+            if (form.XO && Q(s, ky, m) > 6) (*form.XO)(s, ky, m) = v;
+            XK(s, ky, m) = v;
+          }
+          C(s, y, m) = gapSupportClass(g, inside);
+        },
+        tiers);
+  });
 
   // Months of short-term inhomogeneities count as observed.
   for (int st = 1; st <= NS; ++st) {

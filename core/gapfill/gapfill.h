@@ -107,6 +107,12 @@ GapScheme prehomGapScheme(const GapAdmission& adm);
 // The scheme of the final gap fillings: prehomGapScheme with the outside increments 0.49,
 // 0.47, 0.42.
 GapScheme finalFillScheme(const GapAdmission& adm);
+// The walk of the final gap fillings: year() for every station s with L1(s) != 0 and network
+// year y = NY..1 (nothing when K = 0), with ky = inv(y) (0: dropped) and the term position
+// (kt, mt) of a dropped year: January of the next kept year, after the last kept year
+// December of kept year K (kt = ky in a kept year).
+void finalFillYears(int NS, int NY, int K, const Int1& L1, const Int1& inv, int& s, int& y, int& ky, int& kt,
+                    int& mt, const std::function<void()>& year);
 // Estimates the months m = 1..12 of one station-year for which fill() holds (gapEstimate on
 // the tiers of station s, built at the first of them) and hands each estimate to store. m is
 // the loop month that fill, use, term and store read.
