@@ -41,7 +41,7 @@ namespace {
 template <class Spec>
 struct Setup {
   std::string name;
-  Spec spec;
+  Spec setup;
   std::ostringstream inserted;
 };
 
@@ -51,10 +51,10 @@ template <class Spec>
 bool fromArguments(int argc, char** argv, Setup<Spec>& s) {
   if (argc != 5) return false;
   s.name = argv[0];
-  s.spec.ns = std::atoi(argv[1]);
-  s.spec.ny = std::atoi(argv[2]);
-  s.spec.firstYear = std::atoi(argv[3]);
-  s.spec.seed = static_cast<unsigned>(std::atoi(argv[4]));
+  s.setup.ns = std::atoi(argv[1]);
+  s.setup.ny = std::atoi(argv[2]);
+  s.setup.firstYear = std::atoi(argv[3]);
+  s.setup.seed = static_cast<unsigned>(std::atoi(argv[4]));
   return true;
 }
 struct Pick {
@@ -80,7 +80,7 @@ int writeNetwork(const std::string& name, const Net& net, const std::string& ins
 
 int temperature(int argc, char** argv) {
   Setup<SynthSpec> s{"EXMPL", {}, {}};
-  SynthSpec& setup = s.spec;
+  SynthSpec& setup = s.setup;
   if (fromArguments(argc, argv, s)) {
     Pick pick(setup.seed);
     for (int st = 1; st <= setup.ns; ++st) {
@@ -118,7 +118,7 @@ int temperature(int argc, char** argv) {
 
 int precipitation(int argc, char** argv) {
   Setup<SynthPrecipSpec> s{"PRECP", {}, {}};
-  SynthPrecipSpec& setup = s.spec;
+  SynthPrecipSpec& setup = s.setup;
   setup.firstSnowy = 11;
   setup.lastSnowy = 3;
   if (fromArguments(argc, argv, s)) {
@@ -158,7 +158,7 @@ int precipitation(int argc, char** argv) {
 
 int precipitationDaily(int argc, char** argv) {
   Setup<SynthPrecipDailySpec> s{"PRCPD", {}, {}};
-  SynthPrecipDailySpec& setup = s.spec;
+  SynthPrecipDailySpec& setup = s.setup;
   setup.firstSnowy = 11;
   setup.lastSnowy = 3;
   if (fromArguments(argc, argv, s)) {

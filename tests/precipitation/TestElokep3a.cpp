@@ -30,11 +30,11 @@ struct Read {
 };
 
 test::SynthPrecipNetwork network(int ns, int ny) {
-  test::SynthPrecipSpec spec;
-  spec.ns = ns;
-  spec.ny = ny;
-  spec.dryRate = 0.0;
-  return test::makeSynthPrecipNetwork(spec);
+  test::SynthPrecipSpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.dryRate = 0.0;
+  return test::makeSynthPrecipNetwork(setup);
 }
 
 TEST(Elokep3a, CompleteNetworkClimatologyAndLogAnomalies) {

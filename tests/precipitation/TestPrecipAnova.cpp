@@ -18,15 +18,15 @@ struct SetAnova {
   SetAnova() {
     int mode = 0;
     type = test::synthMonthTypes(11, 3, mode);
-    test::SynthPrecipSpec spec;
-    spec.ns = 8;
-    spec.ny = 60;
-    spec.seed = 17;
-    spec.dryRate = 0.0;
-    spec.firstSnowy = 11;
-    spec.lastSnowy = 3;
-    spec.breaks = {{3, 30, 12, 1.4f, true}};
-    net = test::makeSynthPrecipNetwork(spec);
+    test::SynthPrecipSpec setup;
+    setup.ns = 8;
+    setup.ny = 60;
+    setup.seed = 17;
+    setup.dryRate = 0.0;
+    setup.firstSnowy = 11;
+    setup.lastSnowy = 3;
+    setup.breaks = {{3, 30, 12, 1.4f, true}};
+    net = test::makeSynthPrecipNetwork(setup);
     X = test::synthPrecipLogValues(net, false, &type);
     const Dim S{1, 8};
     cF1 = Int1({S}, 1);

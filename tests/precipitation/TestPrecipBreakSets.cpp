@@ -38,8 +38,8 @@ TEST(Separp, SplitsDatedBreaksIntoSeasonSets) {
 // Difference series of a synthetic precipitation network against its true series: one
 // section per station over all years, references all other stations.
 struct Detection {
-  Detection(const test::SynthPrecipSpec& spec, const Int1* type)
-      : net(test::makeSynthPrecipNetwork(spec)), ns(spec.ns), ny(spec.ny), S{1, ns}, NSEC({S}),
+  Detection(const test::SynthPrecipSpec& setup, const Int1* type)
+      : net(test::makeSynthPrecipNetwork(setup)), ns(setup.ns), ny(setup.ny), S{1, ns}, NSEC({S}),
         SF({S, Dim{1, kMaxSections}}), SL({S, Dim{1, kMaxSections}}), D({S, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}}),
         cF1(Int1({S}, 1)), cL1(Int1({S}, ny)), cnt({S}), pos1({S, Dim{0, kBreakSlots}}), pos2(pos1),
         candSt({Dim{1, kMaxCandidates}}), candPos(candSt), idx1(candSt), idx2(candSt), size({S, Dim{1, kBreakSlots}}),
@@ -68,15 +68,15 @@ struct Detection {
 };
 
 test::SynthPrecipSpec brokenSpec() {
-  test::SynthPrecipSpec spec;
-  spec.ns = 8;
-  spec.ny = 60;
-  spec.seed = 91;
-  spec.dryRate = 0.0;
-  spec.firstSnowy = 11;
-  spec.lastSnowy = 3;
-  spec.breaks = {{3, 30, 6, 1.4f, false}, {6, 20, 12, 0.7f, false}};
-  return spec;
+  test::SynthPrecipSpec setup;
+  setup.ns = 8;
+  setup.ny = 60;
+  setup.seed = 91;
+  setup.dryRate = 0.0;
+  setup.firstSnowy = 11;
+  setup.lastSnowy = 3;
+  setup.breaks = {{3, 30, 6, 1.4f, false}, {6, 20, 12, 0.7f, false}};
+  return setup;
 }
 
 // Whether station s's list (entries 1..count) holds a position within 12 months of p.
@@ -104,9 +104,9 @@ TEST(Homogfop, AnnualSeriesFindsAndDatesTheBreaks) {
 TEST(Homogfop, SeasonSeriesFillTheCandidateListAndBothSets) {
   int mode = 0;
   const Int1 type = test::synthMonthTypes(11, 3, mode);
-  auto spec = brokenSpec();
-  spec.breaks.push_back({5, 40, 12, 1.6f, true});  // snowy months only
-  Detection d(spec, &type);
+  auto setup = brokenSpec();
+  setup.breaks.push_back({5, 40, 12, 1.6f, true});  // snowy months only
+  Detection d(setup, &type);
   d.run(2, type, 1.0f);
   EXPECT_TRUE(near(d.pos2, d.cnt(5), 5, monthPos(40, 12)));
   int k = 0;
@@ -130,10 +130,10 @@ TEST(Homogfop, SeasonSeriesFillTheCandidateListAndBothSets) {
 
 TEST(Homogfop, WindowShorterThanSixYearsGivesNoBreak) {
   Int1 type({Dim{1, 12}}, 1);
-  auto spec = brokenSpec();
-  spec.breaks = {{3, 30, 12, 3.0f, false}};
+  auto setup = brokenSpec();
+  setup.breaks = {{3, 30, 12, 3.0f, false}};
   for (int years : {5, 6}) {
-    Detection d(spec, nullptr);
+    Detection d(setup, nullptr);
     d.cF1(3) = 28;
     d.cL1(3) = 27 + years;
     d.run(1, type, 1.4f);

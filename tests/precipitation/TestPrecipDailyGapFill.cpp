@@ -17,9 +17,9 @@ const std::string kNet = "RAINF";
 // A generated network through the preparation, with the terms T applied by corripdu, the
 // station periods as section spans and the neighbour ranking of the pre-homogenized values.
 struct Prepared {
-  explicit Prepared(const test::SynthPrecipDailySpec& spec,
+  explicit Prepared(const test::SynthPrecipDailySpec& setup,
                const std::function<void(test::SynthPrecipDailyNetwork&)>& edit = {}, float term = 0.1f)
-      : net(test::makeSynthPrecipDailyNetwork(spec)), NS(spec.ns), NY(spec.ny) {
+      : net(test::makeSynthPrecipDailyNetwork(setup)), NS(setup.ns), NY(setup.ny) {
     if (edit) edit(net);
     const Dim S{1, NS}, Y{1, NY}, M{1, 12}, D{1, 31};
     KY = Int1({Dim{0, NY}});
@@ -31,7 +31,7 @@ struct Prepared {
     Q = Int3({S, Y, M});
     for (Real4* a : {&Dk, &Dn, &DCk, &DCn}) *a = Real4({S, Y, M, D});
     for (Int4* a : {&DQ, &DC}) *a = Int4({S, Y, M, D});
-    ND = makeDayCounts(NY, spec.firstYear - 1);
+    ND = makeDayCounts(NY, setup.firstYear - 1);
     NDk = Int2({Y, M});
     C = Real2({S, M});
     T = Real2({S, Y}, term);
@@ -42,7 +42,7 @@ struct Prepared {
     test::TempDir dir;
     test::writeDailyFiles(net.days, kNet);
     prepap3d(NS, NY, K, KY, kNet, F1, L1, F1n, L1n, IQ, P, Dk, Dn, X, Q, DQ, DC, ND, NDk, C, 1, type, 9, 0.4f,
-             0.25f, 0.16f, names, spec.firstYear - 1, 0);
+             0.25f, 0.16f, names, setup.firstYear - 1, 0);
     for (int s = 1; s <= NS; ++s)
       for (int k = 1; k <= K; ++k)
         for (int c = 1; c <= 14; ++c) XP(s, k, c) = X(s, k, c);
@@ -69,10 +69,10 @@ struct Prepared {
   std::vector<std::string> names;
 };
 
-test::SynthPrecipDailySpec spec(unsigned seed) { return test::synthPrecipDailySpec(7, 24, seed); }
+test::SynthPrecipDailySpec setup(unsigned seed) { return test::synthPrecipDailySpec(7, 24, seed); }
 
 TEST(Intpt32pd, FlaggedDaysOfTheSpanAreFilledAndEveryMonthOfThePeriodIsRebuilt) {
-  Prepared r(spec(3));
+  Prepared r(setup(3));
   ASSERT_EQ(r.K, 24);
   // Station 2, year 10, May: ten days flagged as outliers of the first pass; station 5 has
   // a section span that ends before year 20, where a flagged day stays as it is.
@@ -112,7 +112,7 @@ TEST(Intpt32pd, FlaggedDaysOfTheSpanAreFilledAndEveryMonthOfThePeriodIsRebuilt) 
 }
 
 TEST(Intpt32pd, ADayWithoutSupportTakesTheClimatologySpreadOverTheMonth) {
-  Prepared r(spec(4));
+  Prepared r(setup(4));
   for (int rank = 1; rank <= r.NS; ++rank) r.R2s(3, rank) = rank == 1 ? 1.0f : 0.0f;
   r.IDX(3, 1) = 3;
   r.DQ(3, 6, 4, 10) = 9;
@@ -123,7 +123,7 @@ TEST(Intpt32pd, ADayWithoutSupportTakesTheClimatologySpreadOverTheMonth) {
 }
 
 TEST(Intpt33pd, KeptAndDroppedDaysGetCodesAndTheKeptMonthsAreRebuilt) {
-  auto sp = spec(5);
+  auto sp = setup(5);
   sp.missingDayRate = 0.004;
   // Year 9 is dropped: 5 of the 7 stations lose day 1 of every month.
   Prepared r(sp, [](test::SynthPrecipDailyNetwork& net) {

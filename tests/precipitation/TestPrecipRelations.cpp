@@ -13,11 +13,11 @@ namespace {
 // little noise of the shared generator.
 struct Pair {
   explicit Pair(int K) : Q(Int3::ones(2, K, 12)), X(Real3::ones(2, K, 14)), P(Real3::ones(2, K, 12)) {
-    test::SynthPrecipSpec spec;
-    spec.ns = 2;
-    spec.ny = K;
-    spec.dryRate = 0.0;
-    const auto net = test::makeSynthPrecipNetwork(spec);
+    test::SynthPrecipSpec setup;
+    setup.ns = 2;
+    setup.ny = K;
+    setup.dryRate = 0.0;
+    const auto net = test::makeSynthPrecipNetwork(setup);
     for (int k = 1; k <= K; ++k) {
       for (int m = 1; m <= 12; ++m) {
         Q(1, k, m) = Q(2, k, m) = 2;

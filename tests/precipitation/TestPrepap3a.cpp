@@ -9,7 +9,7 @@
 namespace homog {
 namespace {
 
-test::SynthPrecipSpec spec() {
+test::SynthPrecipSpec setup() {
   test::SynthPrecipSpec sp;
   sp.ns = 8;
   sp.ny = 40;
@@ -24,7 +24,7 @@ test::SynthPrecipSpec spec() {
 }
 
 TEST(Prepap3a, FillsFiltersAndTransforms) {
-  const auto net = test::makeSynthPrecipNetwork(spec());
+  const auto net = test::makeSynthPrecipNetwork(setup());
   for (int filter = 0; filter <= 1; ++filter) {
     test::TempDir dir;
     test::writePrecipFiles(net, "SYNPR");
@@ -68,7 +68,7 @@ TEST(Prepap3a, FillsFiltersAndTransforms) {
 TEST(Talvep3, RunsThroughThePreparation) {
   test::TempDir dir;
   test::writeExampleAttab();
-  test::writePrecipFiles(test::makeSynthPrecipNetwork(spec()), "SYNPR");
+  test::writePrecipFiles(test::makeSynthPrecipNetwork(setup()), "SYNPR");
   std::string out;
   EXPECT_EQ(test::runBuilt("talvep3", "SYNPR\n8\n1951\n40\n11\n3\nY\nY\nY\n", &out), 0);
   EXPECT_NE(out.find("  snowy season: Nov. - March\n"), std::string::npos);

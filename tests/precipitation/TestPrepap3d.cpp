@@ -254,9 +254,9 @@ TEST(Intpt31pd, ADayWithoutSupportGetsTheClimatologyOfTheMonthSpreadOverItsDays)
 
 TEST(Prepap3d, OutlierMonthIsReplacedDayByDayAndTheSumsAreTheDaysTotals) {
   test::TempDir dir;
-  auto spec = test::synthPrecipDailySpec(8, 25, 33);
-  spec.missingDayRate = 0.01;
-  auto net = test::makeSynthPrecipDailyNetwork(spec);
+  auto setup = test::synthPrecipDailySpec(8, 25, 33);
+  setup.missingDayRate = 0.01;
+  auto net = test::makeSynthPrecipDailyNetwork(setup);
   // Station 4, July of year 12: every day ten times too wet.
   for (int d = 1; d <= 31; ++d) net.days.observed(4, 12, 7, d) = 10.0f * net.days.truth(4, 12, 7, d) + 5.0f;
   for (int d = 1; d <= 31; ++d) net.days.observed(4, 12, 7, d) = std::round(net.days.observed(4, 12, 7, d) * 10.0f) / 10.0f;

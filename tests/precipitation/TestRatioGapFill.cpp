@@ -16,11 +16,11 @@ struct Ratio {
   Ratio(int ns, int n, std::vector<float> factor)
       : NS(ns), N(n), KY({Dim{0, n}}), F(Int1({Dim{1, ns}}, 1)), L(Int1({Dim{1, ns}}, n)), IDX(Int2::ones(ns, ns)),
         R2s(Real2::ones(ns, ns)), C(Real2::ones(ns, 12)), P(Real3::ones(ns, n, 12)), Q(Int3::ones(ns, n, 12)) {
-    test::SynthPrecipSpec spec;
-    spec.ns = 1;
-    spec.ny = n;
-    spec.dryRate = 0.0;
-    const auto net = test::makeSynthPrecipNetwork(spec);
+    test::SynthPrecipSpec setup;
+    setup.ns = 1;
+    setup.ny = n;
+    setup.dryRate = 0.0;
+    const auto net = test::makeSynthPrecipNetwork(setup);
     for (int k = 0; k <= n; ++k) KY(k) = k;
     for (int s = 1; s <= ns; ++s) {
       for (int m = 1; m <= 12; ++m) C(s, m) = 3.0f;

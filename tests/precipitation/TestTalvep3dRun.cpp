@@ -124,8 +124,8 @@ TEST(Talvep3dRun, SeasonModeOneWithChosenItemsAcross1900) {
 
 TEST(Talvep3dRun, NetworkWithoutCoherence) {
   test::TempDir dir;
-  auto spec = test::synthPrecipDailySpec(5, 30, 8, 1901);
-  auto net = test::makeSynthPrecipDailyNetwork(spec);
+  auto setup = test::synthPrecipDailySpec(5, 30, 8, 1901);
+  auto net = test::makeSynthPrecipDailyNetwork(setup);
   // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
   for (int s = 1; s <= 5; ++s)
     for (int y = 1; y <= 30; ++y)

@@ -36,9 +36,9 @@ struct Prepared {
   const SeasonalTables tab = makeSeasonalTables();
   DailyParams mp;
   explicit Prepared(bool twoComponents) {
-    test::SynthDailySpec spec = test::synthDailySpec(kNS, kNY, 303);
-    spec.breaks = {{3, 16, 1, 1, 1.5f, 0.0f}};
-    net = test::makeSynthDailyNetwork(spec);
+    test::SynthDailySpec setup = test::synthDailySpec(kNS, kNY, 303);
+    setup.breaks = {{3, 16, 1, 1, 1.5f, 0.0f}};
+    net = test::makeSynthDailyNetwork(setup);
     for (int d = 1; d <= 31; ++d) net.observed(2, 10, 7, d) += 6.0f;
     for (int d : {4, 5, 20}) net.observed(2, 10, 7, d) = kMissing;
     test::writeDailyFiles(net, kNet);

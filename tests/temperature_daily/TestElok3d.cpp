@@ -134,9 +134,9 @@ TEST(Elok3d, MonthWith24Of31ValidDaysHasAMeanWith23ItIsMissingButItsDaysAreUsed)
 
 TEST(Elok3d, StationWithoutPeriodKeepsRawValuesAndKeptYearsFollowTheirDayCounts) {
   test::TempDir dir;
-  test::SynthDailySpec spec = test::synthDailySpec(5, 14, 12);
-  spec.lateStarts = {{5, 7}};  // 8 years of data: too short for a period
-  SynthDailyNetwork net = test::makeSynthDailyNetwork(spec);
+  test::SynthDailySpec setup = test::synthDailySpec(5, 14, 12);
+  setup.lateStarts = {{5, 7}};  // 8 years of data: too short for a period
+  SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   for (int s = 1; s <= 3; ++s) {
     for (int m = 1; m <= 12; ++m) net.observed(s, 2, m, 1 + m) = kMissing;  // keeps every month
     for (int m = 4; m <= 12; ++m) {

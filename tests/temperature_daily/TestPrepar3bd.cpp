@@ -12,11 +12,11 @@ const std::string kNet = "PREPD";
 
 TEST(Prepar3bd, FilteredMonthsMarkTheirDaysAndAreRefilledFromTheNeighbours) {
   test::TempDir dir;
-  test::SynthDailySpec spec = test::synthDailySpec(6, 20, 21);
-  spec.outliers = {};
-  spec.missingDayRate = 0.01;
-  spec.lateStarts = {{6, 14}};  // 7 years of data: no period
-  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(spec);
+  test::SynthDailySpec setup = test::synthDailySpec(6, 20, 21);
+  setup.outliers = {};
+  setup.missingDayRate = 0.01;
+  setup.lateStarts = {{6, 14}};  // 7 years of data: no period
+  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   for (int d = 1; d <= 31; ++d) net.observed(2, 10, 7, d) += 6.0f;  // an outlier month
   for (int d : {4, 5, 20}) net.observed(2, 10, 7, d) = kMissing;
   test::writeDailyFiles(net, kNet);
@@ -76,9 +76,9 @@ TEST(Prepar3bd, FilteredMonthsMarkTheirDaysAndAreRefilledFromTheNeighbours) {
 
 TEST(Prepar3ud, TheOneComponentFormMarksShortTermRunsOnTheDaysAndLeavesSlot14) {
   test::TempDir dir;
-  test::SynthDailySpec spec = test::synthDailySpec(6, 20, 21);
-  spec.outliers = {};
-  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(spec);
+  test::SynthDailySpec setup = test::synthDailySpec(6, 20, 21);
+  setup.outliers = {};
+  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   for (int m = 3; m <= 10; ++m)  // an eight-month shift of station 3
     for (int d = 1; d <= net.ND(8, m); ++d) net.observed(3, 8, m, d) += 3.0f;
   net.observed(3, 8, 5, 9) = kMissing;
