@@ -1,6 +1,7 @@
-// make_network: writes a synthetic monthly network into the current directory: the station
-// files NAMEss.txt, and in the folder "truth" the true homogeneous series NAMEsstrue.txt in
-// the same layout and "inserted.txt" listing the inserted breaks and outliers.
+// make_network: writes a synthetic network into the current directory: the station files
+// (monthly NAMEss.txt, daily NAMEssd.txt), and in the folder "truth" the true homogeneous
+// series (NAMEsstrue.txt, NAMEssdtrue.txt) in the same layout and "inserted.txt" listing the
+// inserted breaks and outliers.
 //   make_network                      the example temperature network EXMPL (10 stations,
 //                                     1921-2000)
 //   make_network NAME NS NY FIRST SEED a temperature network of NS stations and NY years with
@@ -16,6 +17,10 @@
 //                                     breaks: the example network PRCPD (8 stations,
 //                                     1961-2000) or a random one; the true daily series in
 //                                     "truth" as NAMEssd.txt
+//   make_network daily [NAME NS NY FIRST SEED]
+//                                     daily temperature with breaks from a day on: the
+//                                     example network EXDAY (8 stations, 1981-2010) or a
+//                                     random one
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +32,9 @@
 #include "support/synth.h"
 
 using homog::test::SynthBreak;
+using homog::test::SynthDailyBreak;
+using homog::test::SynthDailyOutlier;
+using homog::test::SynthDailySpec;
 using homog::test::SynthOutlier;
 using homog::test::SynthPrecipBreak;
 using homog::test::SynthPrecipDailySpec;
@@ -200,19 +208,62 @@ int precipitationDaily(int argc, char** argv) {
   return 0;
 }
 
+int daily(int argc, char** argv) {
+  Setup<SynthDailySpec> s{"EXDAY", {}, {}};
+  SynthDailySpec& setup = s.setup;
+  if (fromArguments(argc, argv, s)) {
+    Pick pick(setup.seed);
+    for (int st = 1; st <= setup.ns; ++st) {
+      const int nb = pick(0, 3);
+      for (int b = 0; b < nb; ++b) {
+        setup.breaks.push_back({st, pick(5, setup.ny - 5), pick(1, 12), pick(1, 28),
+                                0.1f * static_cast<float>(pick(-12, 12)), 0.1f * static_cast<float>(pick(-8, 8))});
+      }
+      for (int o = 0; o < 2; ++o) setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), pick(1, 28), 8.0f});
+    }
+    setup.missingDayRate = 0.002;
+  } else {
+    setup.ns = 8;
+    setup.ny = 30;
+    setup.firstYear = 1981;
+    setup.seed = 2027;
+    setup.breaks = {{2, 10, 6, 15, 1.2f, 0.0f}, {4, 20, 3, 1, -1.0f, 0.6f}, {6, 24, 10, 20, 0.9f, -0.8f},
+                    {7, 14, 8, 5, 0.0f, 1.5f}};
+    setup.outliers = {{1, 6, 7, 10, 8.0f}, {5, 26, 1, 3, -9.0f}};
+    setup.missingDayRate = 0.002;
+    setup.lateStarts = {{8, 5}};
+  }
+  std::ostringstream& list = s.inserted;
+  list << "station year month day annual seasonal (break from the day on)\n";
+  for (const SynthDailyBreak& b : setup.breaks)
+    list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.day << ' ' << b.annual
+         << ' ' << b.seasonal << '\n';
+  list << "station year month day size (outlier)\n";
+  for (const SynthDailyOutlier& o : setup.outliers)
+    list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.day << ' ' << o.size
+         << '\n';
+  if (s.name.size() != 5) return 3;
+  return writeNetwork(s.name, homog::test::makeSynthDailyNetwork(setup), list.str(), " (true series)",
+                      [](const auto& net, const std::string& name, const std::string& suffix) {
+                        homog::test::writeDailyFiles(net, name, 31, "d" + suffix);
+                      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string kind = argc >= 2 ? argv[1] : "";
-  const bool precip = kind == "precipitation", daily = kind == "precipitation-daily";
-  const int n = precip || daily ? argc - 2 : argc - 1;
+  const bool precip = kind == "precipitation", precipDaily = kind == "precipitation-daily",
+             dailyNet = kind == "daily";
+  const int n = precip || precipDaily || dailyNet ? argc - 2 : argc - 1;
   if (n != 0 && n != 5) {
-    std::fprintf(stderr, "usage: make_network [precipitation | precipitation-daily] [NAME NS NY FIRST SEED]\n");
+    std::fprintf(stderr, "usage: make_network [precipitation | precipitation-daily | daily] [NAME NS NY FIRST SEED]\n");
     return 2;
   }
-  const int rc = daily    ? precipitationDaily(n, argv + 2)
-                 : precip ? precipitation(n, argv + 2)
-                          : temperature(n, argv + 1);
+  const int rc = precipDaily ? precipitationDaily(n, argv + 2)
+                 : precip    ? precipitation(n, argv + 2)
+                 : dailyNet  ? daily(n, argv + 2)
+                             : temperature(n, argv + 1);
   if (rc == 3) {
     std::fprintf(stderr, "the network name has five characters\n");
     return 2;

@@ -441,4 +441,17 @@ void anova2d(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, cons
 void corri3bd(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4& DF, const Real4& Du, Real4& Dh,
               const Real4& TD1, const Real4& TD2, const Real1& AD);
 
+// ---- result files ----
+
+// Result files of the daily program: per station the daily series u (observed days only),
+// v (filled inside the homogenized period), g (complete), the monthly means s, t, h of the
+// same three kinds, the daily and monthly confidence tables i and j, the one-column files m
+// and n, and the list of breaks with the day of every break, its annual and seasonal size
+// and the short-term daily anomalies. Dh becomes absolute values, DC the printed daily
+// codes, the years of the short-term anomalies printed calendar years.
+void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
+              const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
+              const Real2& R1, const Real2& R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
+              Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
+
 }  // namespace homog

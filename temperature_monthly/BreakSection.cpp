@@ -11,13 +11,7 @@
 namespace homog {
 
 int breakSection(const MonthlyArrays& a, int s, int j) {
-  if (a.CLS(s, j) != 2) return a.SEC(s, j);
-  const int y = a.PY(s, j);
-  for (int e = 1; e <= a.NSEC(s); ++e)
-    if (a.SF(s, e) < y && y < a.SL(s, e)) return e;
-  for (int e = 1; e <= a.NSEC(s); ++e)
-    if (a.SF(s, e) <= y && y <= a.SL(s, e)) return e;
-  return 0;
+  return a.CLS(s, j) != 2 ? a.SEC(s, j) : sectionHolding(a.NSEC, a.SF, a.SL, s, a.PY(s, j));
 }
 
 }  // namespace homog

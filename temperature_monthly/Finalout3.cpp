@@ -31,7 +31,6 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
                const Int1& F1n, const Int1& L1n, const Int1& CNT, const Int1& cF1, const Int1& cL1,
                const Int2& PY, const Int2& PM, const Real2& R1, const Real2& R2b, Real3& Xh, const Int3& Q,
                Int3& Qn, const Real2& C, const std::vector<std::string>& names, int sizeCount) {
-  const Format nameRec("(A40)");
   const Format breakRec("(I3,I6,I3,2F7.2)");
   const Format outlierRec("(I3,I6,2I3)");
   const int base = rs.baseYear;
@@ -114,15 +113,8 @@ void finalout3(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1
     writeSeriesFiles(rs, s, name, NY, sSeries, Xh, hSeries, Qn, onError);
 
     if (rs.oneColumn == 1) {
-      const Format oneRec("(I4,I3,F7.1)");
-      OutFile f(stationFileName(rs.network, s, "m.txt"), onError);
-      f.put(nameRec.write({name}));
-      if (cL1(s) != 0) {
-        for (int y = P1; y <= P2; ++y) {
-          for (int m = 1; m <= 12; ++m) f.put(oneRec.write({base + y, m, Xh(s, y, m)}));
-        }
-      }
-      f.close();
+      oneColumnMonths(stationFileName(rs.network, s, "m.txt"), name, base, P1, P2,
+                      [&](int y, int m) { return Xh(s, y, m); }, onError);
     }
   }
   if (brk) brk->close();

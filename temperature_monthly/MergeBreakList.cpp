@@ -14,15 +14,7 @@ namespace homog {
 
 void mergeBreakList(MonthlyArrays& a, const MethodParams& mp, bool first) {
   const int NS = a.ns;
-  for (int s = 1; s <= NS; ++s) {
-    if (!first) {
-      a.CNTdet(s) = a.CNT(s);
-      for (int j = 1; j <= a.CNT(s); ++j) a.CLSdet(s, j) = a.CLS(s, j);
-    } else {
-      for (int j = 1; j <= a.CNTdet(s); ++j) a.CLSdet(s, j) = 1;
-    }
-    for (int j = 1; j <= a.stCNT(s); ++j) a.stCLS(s, j) = first ? 2 : 0;
-  }
+  mergeClasses(NS, first, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
   noredin(NS, a.K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
           a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
   noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);

@@ -4,56 +4,11 @@
 // thinning, first network ANOVA and correction, secondary detection, second merge, final gap
 // filling; then the ANOVA rounds that remove insignificant breaks, the final correction and
 // the result files. Returns the exit status of a normal end.
-#include <cmath>
 #include <iostream>
 
 #include "temperature_monthly/tm.h"
 
 namespace homog {
-
-namespace {
-
-// Annual and seasonal result size of every break of the merged list; a break that both
-// final rounds removed (both sizes below 0.0001) leaves the list.
-void resultSizes(MonthlyArrays& a) {
-  for (int s = 1; s <= a.ns; ++s) {
-    if (a.CNT(s) < 0) continue;
-    for (int j = 1; j <= a.CNT(s); ++j) {
-      a.R1(s, j) = 0.0f;
-      a.R2b(s, j) = 0.0f;
-      for (int i = 1; i <= a.CNT1(s); ++i) {
-        if (a.PY1(s, i) == a.PY(s, j) && a.PM1(s, i) == a.PM(s, j)) {
-          a.R1(s, j) = a.S1(s, i);
-          break;
-        }
-      }
-      for (int i = 1; i <= a.CNT2(s); ++i) {
-        if (a.PY2(s, i) == a.PY(s, j) && a.PM2(s, i) == a.PM(s, j)) {
-          a.R2b(s, j) = a.S2(s, i);
-          break;
-        }
-      }
-    }
-    int n = a.CNT(s);
-    for (int j = a.CNT(s); j >= 1; --j) {
-      if (std::fabs(a.R1(s, j)) < 0.0001f && std::fabs(a.R2b(s, j)) < 0.0001f) {
-        for (int i = j; i < n; ++i) {
-          a.R1(s, i) = a.R1(s, i + 1);
-          a.R2b(s, i) = a.R2b(s, i + 1);
-        }
-        // The year and month lists move up with their list end (entry n + 1).
-        for (int i = j; i <= n; ++i) {
-          a.PY(s, i) = a.PY(s, i + 1);
-          a.PM(s, i) = a.PM(s, i + 1);
-        }
-        --n;
-      }
-    }
-    a.CNT(s) = n;
-  }
-}
-
-}  // namespace
 
 void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const MethodParams& mp, MonthlyArrays& a) {
   const SeasonalTables tab = makeSeasonalTables();
@@ -68,7 +23,7 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
   relati3b(NS, NY, a.oF1p, a.oL1p, a.oF1, a.oL1, a.IQ, a.X2, a.X1, a.X4, a.NSEC, a.SF, a.SL, a.MEM, a.D1, a.D2,
            a.R2, mp.minPeriod, mp.neighbourR, mp.threeRefR2, mp.fourRefR2);
   ieaiezv(NS, K, a.oF1, a.oL1, a.cF1, a.cL1, a.PF, a.PL, a.G, mp.minPeriod);
-  if (rs.item[7] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, a.Qn);
+  if (rs.item[7] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, &a.Qn);
   if (rs.item[6] == 1) corrfile(rs, a.F1n, a.L1n, a.names, a.R2);
 
   if (a.PL - a.PF > 8) {
@@ -96,21 +51,8 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
     mergeBreakList(a, mp, false);
     intpt33(NS, NY, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q, a.Qn, a.T1, a.T2,
             tab.A12);
-    for (int s = 1; s <= NS; ++s) {
-      a.CNT1(s) = a.CNT2(s) = a.CNT(s);
-      for (int j = 0; j <= a.CNT(s) + 1; ++j) {
-        a.PY1(s, j) = a.PY2(s, j) = a.PY(s, j);
-        a.PM1(s, j) = a.PM2(s, j) = a.PM(s, j);
-      }
-      // Break standard deviations from the final sections. The section number of a class-2
-      // break (an end of a short-term inhomogeneity of the pre-homogenization) refers to the
-      // pre-homogenization's own sections, so such a break takes the final section holding it.
-      for (int j = 1; j <= a.CNT(s); ++j) {
-        const int e = breakSection(a, s, j);
-        a.SD1(s, j) = e >= 1 ? a.SD13(s, e) : 0.0f;
-        a.SD2(s, j) = e >= 1 ? a.SD14(s, e) : 0.0f;
-      }
-    }
+    roundLists(NS, a.CNT, a.PY, a.PM, nullptr, a.CNT1, a.PY1, a.PM1, nullptr, a.CNT2, a.PY2, a.PM2, nullptr);
+    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, a.SD14, a.SD1, a.SD2);
     a.passCode = 3;
   } else {
     for (int s = 1; s <= NS; ++s) {
@@ -136,8 +78,8 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
     a.passCode = 4;
   }
   corrig3b(NS, NY, K, a.KY, a.X4, a.Xn, a.Xh, a.T1, a.T2, tab.A12);
-  resultSizes(a);
-  if (rs.item[7] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, a.Xh, a.Qn);
+  resultSizes(NS, a.CNT, a.PY, a.PM, nullptr, a.CNT1, a.PY1, a.PM1, a.S1, a.CNT2, a.PY2, a.PM2, a.S2, a.R1, a.R2b);
+  if (rs.item[7] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, a.Xh, nullptr);
   finalout3(NS, NY, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.R1, a.R2b, a.Xh, a.Q,
             a.Qn, a.C, a.names);
 }

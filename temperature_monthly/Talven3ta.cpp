@@ -29,7 +29,7 @@ void runTalven3ta(const RunSettings& rs, const SignificanceTable& att, const Met
   relati3u(NS, K, a.oF1p, a.oL1p, a.oF1, a.oL1, a.IQ, a.X2, a.X1, a.X4, a.NSEC, a.SF, a.SL, a.MEM, a.D1, a.D2,
            a.R2, mp.minPeriod, mp.neighbourR, mp.threeRefR2, mp.fourRefR2);
   ieaiezv(NS, K, a.oF1, a.oL1, a.cF1, a.cL1, a.PF, a.PL, a.G, mp.minPeriod);
-  if (rs.item[7] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, a.Qn);
+  if (rs.item[7] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, &a.Qn);
   if (rs.item[6] == 1) corrfile(rs, a.F1n, a.L1n, a.names, a.R2);
 
   const bool detection = a.PL - a.PF > 8;
@@ -99,7 +99,7 @@ void runTalven3ta(const RunSettings& rs, const SignificanceTable& att, const Met
   }
   corcalm(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.CNTdet, a.BY2, a.BM2, a.X2, a.TM);
   corrig3t(NS, NY, K, a.KY, a.X3, a.Xn, a.Xh, a.T1, a.TM);
-  if (rs.item[7] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, a.Xh, a.Qn);
+  if (rs.item[7] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, a.Xh, nullptr);
   final3u(NS, NY, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.CNT, a.cF1, a.cL1, a.PY, a.PM, a.S1, a.Xh, a.Q, a.Qn, a.C,
           a.names);
 }

@@ -38,9 +38,6 @@ void prehom3t(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
 
 // ---- result files ----
 
-// Raw ('b') or homogenized ('f') anomaly series files of every station.
-void anomfile(char letter, const RunSettings& rs, const Int1& KY, const Int1& cF1, const Int1& cL1,
-              const std::vector<std::string>& names, const Real3& X, const Int3& Qn);
 // Result files s, t, h, j, m and the list of breaks; Xh becomes absolute values, Qn the
 // printed confidence indicators. Each break record carries sizeCount sizes: 2 the annual R1
 // and the seasonal R2b, 1 the annual R1 only (R2b is not read).

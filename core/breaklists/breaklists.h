@@ -79,4 +79,33 @@ void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Real2& size1, Real2& size2, I
 void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Int2& pd, Real2& size1, Real2& size2,
             Int2& keep, const Real2& val);
 
+// Classes of a merge of the break lists: in the first merge the short-term IH candidates are
+// class 2 and the detected breaks class 1; in the second the existing breaks are the merged
+// list (count and classes) and the new candidates class 0.
+void mergeClasses(int ns, bool first, const Int1& stCnt, Int2& stCls, Int1& cntDet, Int2& clsDet, const Int1& cnt,
+                  const Int2& cls);
+
+// Lists of the final annual (1) and seasonal (2) rounds: entries 0..count + 1 of the merged
+// break list, with the day lists when pd is not null.
+void roundLists(int ns, const Int1& cnt, const Int2& py, const Int2& pm, const Int2* pd, Int1& cnt1, Int2& py1,
+                Int2& pm1, Int2* pd1, Int1& cnt2, Int2& py2, Int2& pm2, Int2* pd2);
+
+// The final section of station s that holds kept year y: the first whose interior holds it,
+// else the first that contains it; 0 when none does.
+int sectionHolding(const Int1& nsec, const Int2& sf, const Int2& sl, int s, int y);
+
+// Annual and seasonal standard deviation of every break (sd1, sd2) from the section
+// deviations of the final sections: the break's own section, or for a class-2 break the
+// final section holding its kept year.
+void breakDeviations(int ns, const Int1& cnt, const Int2& py, const Int2& cls, const Int2& sec, const Int1& nsec,
+                     const Int2& sf, const Int2& sl, const Real2& sd13, const Real2& sd14, Real2& sd1, Real2& sd2);
+
+// Annual and seasonal result sizes (r1, r2) of the merged break list from the lists of the
+// final annual and seasonal rounds (matched by kept year and month); a break that both
+// rounds removed (both sizes below 0.0001 in magnitude) leaves the list, the day list pd
+// (may be null) moving along.
+void resultSizes(int ns, Int1& cnt, Int2& py, Int2& pm, Int2* pd, const Int1& cnt1, const Int2& py1,
+                 const Int2& pm1, const Real2& s1, const Int1& cnt2, const Int2& py2, const Int2& pm2,
+                 const Real2& s2, Real2& r1, Real2& r2);
+
 }  // namespace homog

@@ -1,13 +1,15 @@
 // dialog: the console dialogue of the homogenizers. Asks the network name, the number of
 // stations, the first year, the number of years (and, in the precipitation form, the snowy
-// season), echoes them for confirmation, then asks for outlier filtering and the output
-// items. Answers that cannot be read or lie outside their range repeat the prompt; the end
+// season), echoes them for confirmation, then asks for outlier filtering (unless the form
+// has no such question) and the output items. Answers that cannot be read or lie outside their range repeat the prompt; the end
 // of input ends the program with a run-time error.
 //   in   (in-out) free-format reader on the console input
 //   out  (in-out) console output
 //   form (in)     the program's texts: echo layout, snowy season, outlier and item questions
 //   returns the run settings (base year included)
 // temperatureDialog: the form of the monthly temperature homogenizers.
+// dailyTemperatureDialog: the form of the daily temperature homogenizers (no outlier
+// question: outliers are always filtered; eleven output items).
 #include <ostream>
 
 #include "core/dialogue/dialogue.h"
@@ -107,6 +109,27 @@ const DialogForm& temperatureDialog() {
   return form;
 }
 
+const DialogForm& dailyTemperatureDialog() {
+  static const DialogForm form{
+      true,
+      false,
+      nullptr,
+      {},
+      {" Homogenized daily series (HDS) without gap filling ? Y/N",
+       " HDS with gap filling in the homogenized period ? Y/N",
+       " HDS completed with data for the base period ? Y/N",
+       " Homog. monthly series (HMS) without gap filling ? Y/N",
+       " HMS with gap filling in the homogenized period ? Y/N",
+       " HMS completed with data for the base period ? Y/N",
+       " Table of daily confidence indicators ? Y/N",
+       " Table of monthly confidence indicators ? Y/N",
+       " List of breaks ? Y/N",
+       " Spatial correlations ? Y/N",
+       " Raw and homogenized monthly anomaly series ? Y/N"},
+      {0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0}};
+  return form;
+}
+
 RunSettings dialog(ListReader& in, std::ostream& out, const DialogForm& form) {
   Console con(in, out);
   RunSettings rs;
@@ -166,9 +189,9 @@ RunSettings dialog(ListReader& in, std::ostream& out, const DialogForm& form) {
   }
   rs.baseYear = rs.firstYear - 1;
 
-  rs.outlierFiltering = askYesNo(con, form.outlierQuestion);
+  rs.outlierFiltering = form.outlierQuestion.empty() ? 1 : askYesNo(con, form.outlierQuestion);
 
-  for (int i = 1; i <= 10; ++i) rs.item[i] = 0;
+  for (int i = 1; i <= 11; ++i) rs.item[i] = 0;
   if (askYesNo(con, " Would you prefer default output-package ? (Y/N)") == 1) {
     for (int i = 1; i <= nItems; ++i) rs.item[i] = form.defaultItems[static_cast<std::size_t>(i - 1)];
     rs.oneColumn = 0;

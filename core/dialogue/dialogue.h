@@ -19,12 +19,14 @@ struct DialogForm {
   bool blankBeforeEcho = true;      // an empty line ahead of " The input: "
   bool echoOnInvalidOk = false;     // an answer other than Y/N to " Is the input OK ?" shows the echo again
   const std::string_view* seasonNames = nullptr;  // 14 month names: the snowy season is asked and echoed
-  std::string_view outlierQuestion;
-  std::vector<std::string_view> itemQuestions;  // output items 1..n (n <= 10)
+  std::string_view outlierQuestion;             // empty: not asked, outliers are always filtered
+  std::vector<std::string_view> itemQuestions;  // output items 1..n (n <= 11)
   std::vector<int> defaultItems;                // items 1..n of the default output package
 };
 // The dialogue of the monthly temperature homogenizers.
 const DialogForm& temperatureDialog();
+// The dialogue of the daily temperature homogenizers: no outlier question, eleven items.
+const DialogForm& dailyTemperatureDialog();
 // Console dialogue: prompts on out, answers from in; fills the run settings.
 RunSettings dialog(ListReader& in, std::ostream& out, const DialogForm& form);
 inline RunSettings dialog(ListReader& in, std::ostream& out) { return dialog(in, out, temperatureDialog()); }

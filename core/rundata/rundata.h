@@ -36,7 +36,9 @@ struct RunSettings {
   int firstSnowy = 13;             // snowy season as answered (precipitation): months 1..12,
   int lastSnowy = 14;              //   or 13 and 14 without a snowy month
   int outlierFiltering = -1;       // 1 yes, 0 no
-  int item[11] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // output items 1..10 (entry 0 unused)
+  // Output items 1..7 (monthly programs), 1..10 (daily precipitation) or 1..11 (daily
+  // temperature); entry 0 unused.
+  int item[12] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int oneColumn = -1;
 };
 

@@ -93,9 +93,10 @@ std::string dailyRecord(const SynthDailyNetwork& net, int s, int y, int m, int v
   return line;
 }
 
-void writeDailyFiles(const SynthDailyNetwork& net, const std::string& network, int valuesPerLine) {
+void writeDailyFiles(const SynthDailyNetwork& net, const std::string& network, int valuesPerLine,
+                     const std::string& suffix) {
   for (int s = 1; s <= net.setup.ns; ++s) {
-    std::ofstream f(stationFileName(network, s, "d.txt"));
+    std::ofstream f(stationFileName(network, s, suffix));
     f << '\'' << net.names[static_cast<std::size_t>(s)] << "'\n";
     for (int y = 1; y <= net.setup.ny; ++y) {
       for (int m = 1; m <= 12; ++m) f << dailyRecord(net, s, y, m, valuesPerLine) << '\n';

@@ -210,10 +210,11 @@ inline SynthDailySpec synthDailySpec(int ns, int ny, unsigned seed, int firstYea
   setup.firstYear = firstYear;
   return setup;
 }
-// Writes the daily station files NETWKssd.txt of the network into the current directory:
-// the quoted station name, then per year and month the year, the month and the days,
-// valuesPerLine days to a line.
-void writeDailyFiles(const SynthDailyNetwork& net, const std::string& network, int valuesPerLine = 31);
+// Writes the daily station files NETWKssd.txt (NETWKss + suffix) of the network into the
+// current directory: the quoted station name, then per year and month the year, the month
+// and the days, valuesPerLine days to a line.
+void writeDailyFiles(const SynthDailyNetwork& net, const std::string& network, int valuesPerLine = 31,
+                     const std::string& suffix = "d.txt");
 // The record lines of month m of network year y of station s as writeDailyFiles writes them.
 std::string dailyRecord(const SynthDailyNetwork& net, int s, int y, int m, int valuesPerLine = 31);
 

@@ -239,8 +239,8 @@ TEST(AnomalyFiles, RawAndHomogenized) {
   for (int m = 1; m <= 3; ++m) f.a.Qn(1, 4, m) = 9;  // 9: no annual value
   f.a.Xn(1, 3, 3) = 2.75f;
   f.a.Xh(1, 5, 1) = 6.5f;
-  anomfile('b', f.rs, f.a.KY, f.a.cF1, f.a.cL1, f.a.names, f.a.Xn, f.a.Qn);
-  anomfile('f', f.rs, f.a.KY, f.a.cF1, f.a.cL1, f.a.names, f.a.Xh, f.a.Qn);
+  anomfile('b', f.rs, f.a.KY, f.a.cF1, f.a.cL1, f.a.names, f.a.Xn, &f.a.Qn);
+  anomfile('f', f.rs, f.a.KY, f.a.cF1, f.a.cL1, f.a.names, f.a.Xh, nullptr);
   const auto b = lines("ABCDE01b.txt"), h = lines("ABCDE01f.txt");
   ASSERT_EQ(b.size(), 1u + 9u);  // network years 3..11 of the homogenized period
   EXPECT_EQ(b[1], "1953     0.50      0.2    0.2    2.8    0.2    0.2    0.2    0.2    0.2    0.2    0.2    0.2    0.2");

@@ -763,3 +763,69 @@ TEST(Noredut, StationWithoutHomogenizedPeriodIsLeftUntouched) {
 
 }  // namespace
 }  // namespace homog
+
+namespace homog {
+namespace {
+
+// The merged list of one station: breaks at (kept year, month) (5, 3), (9, 7), (12, 1), (20, 6)
+// with days 10, 20, 30, 5 and the list end (31, 12); the annual round kept (5, 3) and
+// (20, 6) (the latter with a size below 0.0001), the seasonal round (9, 7) on another day
+// and (20, 6) with a size below 0.0001. Station 2 was not examined.
+TEST(ResultSizes, SizesFromBothRoundsAndBreaksThatBothRemoved) {
+  const Dim S{1, 2}, P{0, kBreakSlots}, B{1, kBreakSlots};
+  Int1 cnt({S}), cnt1({S}), cnt2({S});
+  Int2 py({S, P}), pm({S, P}), pd({S, P}), py1({S, P}), pm1({S, P}), py2({S, P}), pm2({S, P});
+  Real2 s1({S, B}), s2({S, B}), r1({S, B}), r2({S, B});
+  const int years[] = {5, 9, 12, 20, 31}, months[] = {3, 7, 1, 6, 12}, days[] = {10, 20, 30, 5, 31};
+  cnt(1) = 4;
+  for (int j = 1; j <= 5; ++j) {
+    py(1, j) = years[j - 1];
+    pm(1, j) = months[j - 1];
+    pd(1, j) = days[j - 1];
+  }
+  cnt1(1) = 2;
+  py1(1, 1) = 5, pm1(1, 1) = 3, s1(1, 1) = 0.8f;
+  py1(1, 2) = 20, pm1(1, 2) = 6, s1(1, 2) = 0.00005f;
+  cnt2(1) = 2;
+  py2(1, 1) = 9, pm2(1, 1) = 7, s2(1, 1) = -0.4f;
+  py2(1, 2) = 20, pm2(1, 2) = 6, s2(1, 2) = -0.00009f;
+  cnt(2) = cnt1(2) = cnt2(2) = -1;
+  resultSizes(2, cnt, py, pm, &pd, cnt1, py1, pm1, s1, cnt2, py2, pm2, s2, r1, r2);
+  ASSERT_EQ(cnt(1), 2);
+  EXPECT_EQ(cnt(2), -1);
+  const int wantYear[] = {5, 9, 31}, wantDay[] = {10, 20, 31};
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_EQ(py(1, j), wantYear[j - 1]) << j;
+    EXPECT_EQ(pd(1, j), wantDay[j - 1]) << j;
+  }
+  EXPECT_FLOAT_EQ(r1(1, 1), 0.8f);
+  EXPECT_FLOAT_EQ(r2(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(r1(1, 2), 0.0f);
+  EXPECT_FLOAT_EQ(r2(1, 2), -0.4f);
+}
+
+// A class-2 break takes the final section that holds its year in its interior (else the
+// first that contains it); other breaks their own section.
+TEST(BreakDeviations, ClassTwoBreaksTakeTheFinalSectionHoldingThem) {
+  const Dim S{1, 1}, B{1, kBreakSlots}, E{1, kMaxSections};
+  Int1 cnt({S}, 4), nsec({S}, 2);
+  Int2 py({S, Dim{0, kBreakSlots}}), cls({S, B}), sec({S, B}), sf({S, E}), sl({S, E});
+  Real2 sd13({S, E}), sd14({S, E}), sd1({S, B}), sd2({S, B});
+  sf(1, 1) = 1, sl(1, 1) = 20, sf(1, 2) = 20, sl(1, 2) = 40;
+  sd13(1, 1) = 0.1f, sd14(1, 1) = 0.2f, sd13(1, 2) = 0.3f, sd14(1, 2) = 0.4f;
+  const struct {
+    int year, cls, sec;
+    float sd1;
+  } cases[] = {{10, 1, 2, 0.3f}, {25, 2, 1, 0.3f}, {20, 2, 9, 0.1f}, {50, 2, 1, 0.0f}};
+  for (int j = 1; j <= 4; ++j) {
+    py(1, j) = cases[j - 1].year;
+    cls(1, j) = cases[j - 1].cls;
+    sec(1, j) = cases[j - 1].sec;
+  }
+  breakDeviations(1, cnt, py, cls, sec, nsec, sf, sl, sd13, sd14, sd1, sd2);
+  for (int j = 1; j <= 4; ++j) EXPECT_FLOAT_EQ(sd1(1, j), cases[j - 1].sd1) << j;
+  EXPECT_FLOAT_EQ(sd2(1, 2), 0.4f);
+}
+
+}  // namespace
+}  // namespace homog

@@ -105,6 +105,48 @@ TEST(Dialog, OutputItemsAskedAgainKeepEarlierChoices) {
   EXPECT_TRUE(console.ends_with("Y/N\n  Output-list OK ? Y/N\n\n"));
 }
 
+// The daily form: no outlier question (filtering is always on), eleven items asked in order.
+TEST(Dialog, DailyFormHasElevenItemsAndNoOutlierQuestion) {
+  const auto run = [](const std::string& input, std::string* console) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    ListReader reader(in);
+    RunSettings rs = dialog(reader, out, dailyTemperatureDialog());
+    *console = out.str();
+    return rs;
+  };
+  std::string console;
+  RunSettings rs = run("DAILY\n8\n1961\n40\nY\nY\n", &console);
+  EXPECT_EQ(rs.outlierFiltering, 1);
+  EXPECT_TRUE(console.ends_with("  Is the input OK ? (Y/N)\n  Would you prefer default output-package ? (Y/N)\n"));
+  const int defaults[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0};
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(rs.item[i], defaults[i]) << i;
+  EXPECT_EQ(rs.oneColumn, 0);
+
+  // Items Y N Y N Y N Y N Y N Y, one-column Y; the list is confirmed.
+  rs = run("DAILY\n8\n1961\n40\nY\nN\nY\nN\nY\nN\nY\nN\nY\nN\nY\nN\nY\nY\nY\n", &console);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(rs.item[i], i % 2) << i;
+  EXPECT_EQ(rs.oneColumn, 1);
+  const std::string questions[] = {
+      " Homogenized daily series (HDS) without gap filling ? Y/N",
+      " HDS with gap filling in the homogenized period ? Y/N",
+      " HDS completed with data for the base period ? Y/N",
+      " Homog. monthly series (HMS) without gap filling ? Y/N",
+      " HMS with gap filling in the homogenized period ? Y/N",
+      " HMS completed with data for the base period ? Y/N",
+      " Table of daily confidence indicators ? Y/N",
+      " Table of monthly confidence indicators ? Y/N",
+      " List of breaks ? Y/N",
+      " Spatial correlations ? Y/N",
+      " Raw and homogenized monthly anomaly series ? Y/N",
+      " Do you also need one-column-form output ? Y/N",
+      " Output-list OK ? Y/N"};
+  std::string want = "  Would you prefer default output-package ? (Y/N)\n  Output items:\n";
+  for (const std::string& q : questions) want += " " + q + "\n";
+  EXPECT_TRUE(console.ends_with(want + "\n")) << console;
+  EXPECT_EQ(count(console, "outlier"), 0);
+}
+
 TEST(Dialog, EndOfInputIsARunTimeError) {
   EXPECT_THROW(answer("ABCDE\n10\n"), RunTimeError);
 }

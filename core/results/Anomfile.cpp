@@ -1,18 +1,20 @@
 // anomfile: writes the raw ("b") or homogenized ("f") anomaly series file of every station:
 // the station name, then per network year of its homogenized period the year, the annual
 // value and the 12 monthly anomalies, "(I4,F9.2,2X,12F7.1)".
-//   letter   (in) 'b' raw anomalies (annual value: mean of the months not flagged 9 when more
+//   letter   (in) 'b' raw anomalies (annual value: mean of the present months when more
 //                 than 9 of them, else -999.9) or 'f' homogenized (annual value: sum / 12)
 //   rs       (in) network name and base year
 //   KY       (in) kept-year map;  cF1, cL1 (in) homogenized period
-//   names    (in) station names;  X (in) Xn or Xh;  Qn (in) network-axis flags (raw file)
+//   names    (in) station names;  X (in) raw or homogenized anomalies (station, year, month)
+//   Qn       (in) network-axis flags of the raw file: a month is present when not flagged 9;
+//                 null: when its value is above -98
 // A write error stops the run with " Error when an auxiliary file is read".
-#include "temperature_monthly/tm.h"
+#include "core/results/results.h"
 
 namespace homog {
 
 void anomfile(char letter, const RunSettings& rs, const Int1& KY, const Int1& cF1, const Int1& cL1,
-              const std::vector<std::string>& names, const Real3& X, const Int3& Qn) {
+              const std::vector<std::string>& names, const Real3& X, const Int3* Qn) {
   const Format nameRec("(A40)");
   const Format yearRec("(I4,F9.2,2X,12F7.1)");
   const Record onError = Record() << " Error when an auxiliary file is read";
@@ -26,7 +28,7 @@ void anomfile(char letter, const RunSettings& rs, const Int1& KY, const Int1& cF
           float sum = 0.0f;
           int n = 0;
           for (int m = 1; m <= 12; ++m) {
-            if (Qn(s, y, m) != 9) {
+            if (Qn ? (*Qn)(s, y, m) != 9 : X(s, y, m) > -98.0f) {
               sum += X(s, y, m);
               ++n;
             }
