@@ -454,4 +454,11 @@ void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
               const Real2& R1, const Real2& R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
               Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
 
+// ---- the program ----
+
+// The stages of a TALVEN3bd run on the run arrays, from the station files to the result files.
+void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const DailyParams& mp, DailyArrays& a);
+// TALVEN3bd from the dialogue to the completion line; returns the exit status.
+int talven3bd();
+
 }  // namespace homog

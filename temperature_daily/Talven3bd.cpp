@@ -1,0 +1,179 @@
+// talven3bd: the run of TALVEN3bd. Dialogue, calendar tables, significance table and method
+// parameters; preparation, pre-homogenization, final reference sections and coherent
+// period; when the coherent period spans more than 9 kept years: main detection, break-list
+// merge and thinning, first-stage network ANOVA and correction, secondary detection, daily
+// gap filling, second merge and first-stage ANOVA, dating of the breaks to the day, the
+// daily series on the network axis, daily short-term anomalies and the final daily gap
+// filling; then the day-precise ANOVA rounds that remove insignificant breaks, the final
+// daily correction, the merge of the sizes and the result files. Returns the exit status of
+// a normal end.
+#include <iostream>
+
+#include "temperature_daily/td.h"
+
+namespace homog {
+
+namespace {
+
+// Homogenized monthly anomalies of the f files: the mean of every day of the month.
+Real3 monthlyMeans(int NS, int NY, const Int2& ND, const Real4& Dh) {
+  Real3 X({Dim{1, NS}, Dim{1, NY}, Dim{1, 12}});
+  for (int s = 1; s <= NS; ++s)
+    for (int y = 1; y <= NY; ++y)
+      for (int m = 1; m <= 12; ++m) {
+        float sum = 0.0f;
+        for (int d = 1; d <= ND(y, m); ++d) sum += Dh(s, y, m, d);
+        X(s, y, m) = sum / static_cast<float>(ND(y, m));
+      }
+  return X;
+}
+
+// The network years of the ends of each station period, for the spatial-correlation file.
+void periodYears(int NS, const Int1& KY, const Int1& F1, const Int1& L1, Int1& first, Int1& last) {
+  first = Int1({Dim{1, NS}});
+  last = Int1({Dim{1, NS}});
+  for (int s = 1; s <= NS; ++s) {
+    first(s) = KY(F1(s));
+    last(s) = KY(L1(s));
+  }
+}
+
+}  // namespace
+
+void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const DailyParams& mp, DailyArrays& a) {
+  const SeasonalTables tab = makeSeasonalTables();
+  const int NS = rs.ns, NY = rs.ny;
+  a.ND = makeDayCounts(NY, rs.baseYear);
+  a.AD = makeDailyShape(tab.A12);
+
+  prepar3bd(NS, NY, a.K, a.KY, rs.network, a.F1, a.L1, a.F1n, a.L1n, a.IQ, a.Xr, a.Xc, a.Dr, a.Da, a.Xn, a.Dn,
+            a.NSEC, a.SF, a.SL, a.MEM, a.Q, a.DQ, a.DC, a.C, &tab, mp, a.ND, a.NDk, a.names, rs.baseYear);
+  const int K = a.K;
+  prehom3bd(NS, NY, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IQ, a.Xr, a.Xc, a.Xp, a.Xref, a.Dr, a.Dp, a.Da, a.Q, a.DQ,
+            a.stCNT, a.stPOS, a.stSIZE, a.stSEC, a.NSEC, a.SF, a.SL, a.MEM, a.NDk, a.IDX, a.R2s, tab, a.AD, mp, att);
+  tkulcm3(NS, a.Q, a.F1, a.L1, a.cF1, a.cL1, a.Xref, a.R2);
+  relati3b(NS, K, a.cF1, a.cL1, a.oF1, a.oL1, a.IQ, a.Xc, a.Xr, a.Xref, a.NSEC, a.SF, a.SL, a.MEM, a.D1, a.D2, a.R2,
+           mp.minPeriod, mp.neighbourR, mp.threeRefR2, mp.fourRefR2);
+  ieaiezv(NS, K, a.oF1, a.oL1, a.cF1, a.cL1, a.PF, a.PL, a.G, mp.minPeriod);
+  if (rs.item[11] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, nullptr);
+  if (rs.item[10] == 1) {
+    Int1 first, last;
+    periodYears(NS, a.KY, a.F1, a.L1, first, last);
+    corrfile(rs, first, last, a.names, a.R2);
+  }
+
+  if (a.PL - a.PF > 8) {
+    if (a.G == 1) {
+      notice({Record() << " Too few data in the middle of the period",
+              Record() << " therefore early sections are not homogenized."});
+    }
+    relszorb(NS, a.NSEC, a.SF, a.SL, a.D1, a.SD13, &a.SD14);
+    a.passCode = 1;
+    homogfdb(NS, a.CNTdet, a.cF1, a.cL1, a.POS, a.NSEC, a.SF, a.SL, a.D1, a.D2, a.Xr, a.Dr, a.Xp, a.Dp, a.NDk, a.Q,
+             a.SIZE, a.SEC, tab.A12, mp.datingWidth, mp.contextMargin, mp.secondDivisor, mp.detectPenalty);
+    mergeClasses(NS, true, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
+    auto mergeAndThin = [&] {
+      noredin(NS, K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
+              a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
+      noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);
+    };
+    auto firstStageAnova = [&] {
+      anova1e(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.Xp, a.Xc, a.Dp, a.Da, a.NSEC, a.SF, a.SL,
+              a.D1, a.D2, a.T1, a.S1, a.NDk, a.passCode);
+      anova2e(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.Xc, a.Da, a.Dc, a.NSEC, a.SF, a.SL, a.D2,
+              a.D1, a.T2, a.NDk, tab.A12, a.AD, tab.B12, tab.SB, a.passCode);
+    };
+    mergeAndThin();
+    for (int s = 1; s <= NS; ++s) {
+      a.PY(s, 0) = a.cF1(s) - 1;
+      a.PM(s, 0) = 12;
+    }
+    firstStageAnova();
+    // Short-term inhomogeneities of the pre-homogenization count as used again.
+    for (int s = 1; s <= NS; ++s)
+      for (int k = 1; k <= K; ++k)
+        for (int m = 1; m <= 12; ++m) {
+          if (a.Q(s, k, m) != 6) continue;
+          a.Q(s, k, m) = 2;
+          for (int d = 1; d <= a.NDk(k, m); ++d)
+            if (a.DQ(s, k, m, d) == 6) a.DQ(s, k, m, d) = 2;
+        }
+    seconde(NS, K, a.stCNT, a.stPOS, a.stSIZE, a.stSEC, a.CNT, a.PY, a.PM, a.cF1, a.cL1, a.NSEC, a.SF, a.SL, a.D1,
+            a.Q, tab.A12, mp.shortestIH, mp.seasonalMinSegment, mp.secondaryHalfWidth, mp.secondaryPenalty,
+            mp.secondaryStart1, mp.secondaryStart2, mp.outlierSwitch);
+    // The days take the flags of their months where neither is above 8.
+    for (int s = 1; s <= NS; ++s)
+      for (int k = a.F1(s); k <= a.L1(s); ++k)
+        for (int m = 1; m <= 12; ++m)
+          for (int d = 1; d <= a.NDk(k, m); ++d)
+            if (a.DQ(s, k, m, d) <= 8 && a.Q(s, k, m) <= 8) a.DQ(s, k, m, d) = a.Q(s, k, m);
+    intpt3d4(NS, a.KY, a.cF1, a.cL1, a.IDX, a.R2s, a.Dc, a.Dp, a.Xp, a.DQ, a.NDk, a.T1, a.T2, a.AD);
+    mergeClasses(NS, false, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
+    mergeAndThin();
+    a.passCode = 2;
+    firstStageAnova();
+    for (int s = 1; s <= NS; ++s)
+      for (int k = a.cF1(s); k <= a.cL1(s); ++k)
+        for (int m = 1; m <= 12; ++m)
+          for (int d = 1; d <= a.NDk(k, m); ++d)
+            if (a.DQ(s, k, m, d) == 6) a.DQ(s, k, m, d) = 2;
+    daypont(NS, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.S1, a.NSEC, a.SF, a.SL, a.Dp, a.Dc, a.NDk, a.R2,
+            mp.dayDatingWidth);
+    corri3be(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1, &a.T2, &a.AD);
+    daily1b(NS, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.Q, a.DQ, a.DC, a.R2, a.Dr, a.Dp, a.Dc, a.Du, a.Dh, a.sdCNT,
+            a.sdDATE, a.sdSIZE, a.T1, a.T2, a.ND, a.NDk, mp.shortestIH, a.AD);
+    intpt3d5(NS, NY, K, a.KY, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.Dp, a.Dc, a.Du, a.Dh, a.DQ, a.DC, a.ND, a.NDk,
+             a.T1, a.T2, a.AD);
+    roundLists(NS, a.CNT, a.PY, a.PM, &a.PD, a.CNT1, a.PY1, a.PM1, &a.PD1, a.CNT2, a.PY2, a.PM2, &a.PD2);
+    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, a.SD14, a.SD1, a.SD2);
+    a.passCode = 3;
+  } else {
+    for (int s = 1; s <= NS; ++s) {
+      a.cF1(s) = 1;
+      a.cL1(s) = 0;
+      a.CNT(s) = a.CNT1(s) = a.CNT2(s) = -1;
+      a.sdCNT(s) = 0;
+    }
+    // The uncorrected daily series, which the final correction takes for the dropped years
+    // and the years after the last kept year, as the first-stage assembly leaves it without
+    // terms.
+    a.T1.fill(0.0f);
+    a.T2.fill(0.0f);
+    corri3be(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1, &a.T2, &a.AD);
+    a.passCode = 3;
+  }
+
+  for (;;) {
+    anova1d(NS, K, a.PF, a.PL, a.cF1, a.cL1, a.CNT1, a.PY1, a.PM1, a.PD1, a.NDk, a.Xp, a.Xc, a.Dp, a.Da, a.TD1, a.S1,
+            a.KEEP, a.V, a.SD1, att, mp.significance, a.passCode);
+    if (a.passCode <= 4) break;
+    kivesz(NS, a.CNT1, a.PY1, a.PM1, a.PD1, a.S1, a.SD1, a.KEEP, a.V);
+    a.passCode = 4;
+  }
+  for (;;) {
+    anova2d(NS, K, a.PF, a.PL, a.cF1, a.cL1, a.CNT2, a.PY2, a.PM2, a.PD2, a.NDk, a.Xc, a.Da, a.Dc, a.TD2, a.S2,
+            a.KEEP, a.V, a.SD2, mp.significance, a.passCode, att, a.AD, tab.B12, tab.SB);
+    if (a.passCode <= 4) break;
+    kivesz(NS, a.CNT2, a.PY2, a.PM2, a.PD2, a.S2, a.SD2, a.KEEP, a.V);
+    a.passCode = 4;
+  }
+  corri3bd(NS, NY, K, a.KY, a.ND, a.Dc, a.Du, a.Dh, a.TD1, a.TD2, a.AD);
+  resultSizes(NS, a.CNT, a.PY, a.PM, &a.PD, a.CNT1, a.PY1, a.PM1, a.S1, a.CNT2, a.PY2, a.PM2, a.S2, a.R1, a.R2b);
+  if (rs.item[11] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, monthlyMeans(NS, NY, a.ND, a.Dh), nullptr);
+  final3bd(NS, NY, a.KY, rs, a.F1n, a.L1n, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.R1, a.R2b, a.C, a.Dh, a.DC,
+           a.sdCNT, a.sdDATE, a.sdSIZE, a.ND, a.names);
+}
+
+int talven3bd() {
+  ListReader console(std::cin);
+  const RunSettings rs = dialog(console, std::cout, dailyTemperatureDialog());
+  DailyArrays run(rs.ns, rs.ny);
+  const SignificanceTable att = readAttab();
+  const DailyParams mp;
+  runTalven3bd(rs, att, mp, run);
+  if (run.PL == 0) return 0;
+  notice({Record() << rs.network << " homogenisation has been completed."});
+  return 0;
+}
+
+}  // namespace homog

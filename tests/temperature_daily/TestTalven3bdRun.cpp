@@ -1,0 +1,258 @@
+// TALVEN3bd end to end on synthetic daily networks: the result files and their layouts, breaks
+// found near their inserted days, homogenized daily and monthly series closer to the truth
+// than the raw series, the run without enough coherence, the default package and the stops.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "support/support.h"
+
+namespace homog {
+namespace {
+
+using test::SynthDailyBreak;
+using test::SynthDailyNetwork;
+using test::SynthDailySpec;
+
+// Days since an epoch (proleptic calendar; only differences are used).
+int dayNumber(int year, int month, int day) {
+  static const int before[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const int y = year - 1;
+  int n = 365 * y + y / 4 - y / 100 + y / 400 + before[month] + day;
+  if (month > 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ++n;
+  return n;
+}
+
+SynthDailySpec brokenNetwork() {
+  SynthDailySpec setup = test::synthDailySpec(10, 40, 32, 1961);
+  setup.breaks = {{2, 12, 5, 10, 1.2f, 0.0f},
+                  {4, 27, 9, 1, -1.0f, 0.0f},
+                  {6, 20, 2, 20, 0.9f, 0.8f},
+                  {8, 31, 11, 15, -0.8f, 0.0f},
+                  {9, 9, 7, 1, 1.0f, -0.6f}};
+  setup.outliers = {{3, 15, 7, 12, 9.0f}, {7, 30, 1, 20, -9.0f}};
+  setup.missingDayRate = 0.002;
+  setup.lateStarts = {{10, 6}};
+  return setup;
+}
+
+std::string everyItem(const SynthDailySpec& setup, const std::string& name) {
+  std::ostringstream d;
+  d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\nY\nN\n";
+  for (int i = 0; i < 12; ++i) d << "Y\n";
+  d << "Y\n";
+  return d.str();
+}
+
+int runTalven3bd(const SynthDailyNetwork& net, const std::string& name, const std::string& dialogue) {
+  test::writeDailyFiles(net, name);
+  test::writeExampleAttab();
+  return test::runBuilt("TALVEN3bd", dialogue);
+}
+
+std::vector<std::string> lines(const std::string& file) { return test::splitLines(test::readFile(file)); }
+
+// Values of a result file with the given number of leading integers per record (2 for the
+// daily files, 1 for the monthly ones), record by record after the name record.
+std::vector<std::vector<float>> values(const std::string& file, int leading) {
+  std::vector<std::vector<float>> out;
+  const auto l = lines(file);
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    std::istringstream in(l[i]);
+    int skip = 0;
+    for (int j = 0; j < leading; ++j) in >> skip;
+    std::vector<float> v;
+    float x = 0.0f;
+    while (in >> x) v.push_back(x);
+    out.push_back(v);
+  }
+  return out;
+}
+
+struct ListedBreak {
+  int station, year, month, day;
+  float annual, seasonal;
+};
+// Break records of the list of breaks: headers carry "-", break records 6 fields,
+// short-term anomaly records 8.
+std::vector<ListedBreak> listedBreaks(const std::string& file) {
+  std::vector<ListedBreak> out;
+  int station = 0;
+  for (const std::string& line : lines(file)) {
+    if (line.empty()) continue;
+    if (line.size() > 9 && line[9] == '-') {
+      station = std::stoi(line.substr(0, 3));
+      continue;
+    }
+    std::istringstream in(line);
+    std::vector<float> f;
+    float x = 0.0f;
+    while (in >> x) f.push_back(x);
+    if (f.size() == 6) {
+      out.push_back({station, static_cast<int>(f[1]), static_cast<int>(f[2]), static_cast<int>(f[3]), f[4], f[5]});
+    }
+  }
+  return out;
+}
+
+TEST(Talven3bdRun, HomogenizesASyntheticDailyNetwork) {
+  test::TempDir dir;
+  const SynthDailySpec setup = brokenNetwork();
+  const auto net = test::makeSynthDailyNetwork(setup);
+  ASSERT_EQ(runTalven3bd(net, "DSYNT", everyItem(setup, "DSYNT")), 0)
+      << test::readFile("Error message.txt") << test::readFile(".stderr");
+  EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n DSYNT homogenisation has been completed.\n"));
+
+  // Every file, with its name record and its records per year (and month).
+  const std::string name1 = net.names[1] + std::string(40 - net.names[1].size(), ' ');
+  const std::size_t ny = static_cast<std::size_t>(setup.ny);
+  const struct {
+    const char* letter;
+    std::size_t records;  // 0: not checked
+  } files[] = {{"u", 1 + 12 * ny}, {"v", 1 + 12 * ny}, {"g", 1 + 12 * ny}, {"i", 1 + 12 * ny},
+               {"s", 1 + ny},      {"t", 1 + ny},      {"h", 1 + ny},      {"j", 1 + ny},
+               {"m", 0},           {"n", 0},           {"b", 0},           {"f", 0}};
+  for (const auto& f : files) {
+    const auto l = lines(stationFileName("DSYNT", 1, std::string(f.letter) + ".txt"));
+    ASSERT_FALSE(l.empty()) << f.letter;
+    EXPECT_EQ(l[0], name1) << f.letter;
+    if (f.records) {
+      EXPECT_EQ(l.size(), f.records) << f.letter;
+    }
+  }
+  // February 1964 (network year 4) has 29 days: 7 + 29 x 7 characters, and 8 + 29 x 4 in i.
+  EXPECT_EQ(lines("DSYNT01u.txt")[1 + 3 * 12 + 1].size(), 7u + 29u * 7u);
+  EXPECT_EQ(lines("DSYNT01i.txt")[1 + 3 * 12 + 1].size(), 8u + 29u * 4u);
+  EXPECT_EQ(lines("DSYNT01s.txt")[1].size(), 6u + 12u * 7u);
+  EXPECT_EQ(lines("DSYNT01j.txt")[1].size(), 4u + 12u * 4u);
+  EXPECT_EQ(lines("DSYNT01b.txt").size(), 1u + ny);
+  EXPECT_EQ(lines("DSYNT01m.txt").size(), 1u + 12u * ny);
+  EXPECT_EQ(lines("DSYNT01n.txt").size(), 1u + static_cast<std::size_t>(dayNumber(2000, 12, 31) -
+                                                                        dayNumber(1960, 12, 31)));
+  EXPECT_EQ(lines("DSYNTr1.dat").size(), 10u * 12u);
+
+  // Every inserted break is listed within a year of its last day before the break, most of
+  // them within a month.
+  const auto listed = listedBreaks("DSYNTbrk.txt");
+  int withinMonth = 0;
+  for (const SynthDailyBreak& b : setup.breaks) {
+    const int truth = dayNumber(setup.firstYear - 1 + b.year, b.month, b.day) - 1;
+    int best = 1 << 30;
+    for (const ListedBreak& l : listed)
+      if (l.station == b.station) best = std::min(best, std::abs(dayNumber(l.year, l.month, l.day) - truth));
+    EXPECT_LE(best, 365) << "break of station " << b.station << " in " << setup.firstYear - 1 + b.year;
+    if (best <= 31) ++withinMonth;
+  }
+  EXPECT_GE(2 * withinMonth, static_cast<int>(setup.breaks.size()) + 1) << withinMonth << test::readFile("DSYNTbrk.txt");
+
+  // The homogenized daily (v) and monthly (t) series of the stations with breaks are at least
+  // twice as close to the truth as the raw series, over the observed days and full months
+  // (the error centred per calendar month: the latest segment may keep a seasonal offset).
+  for (const SynthDailyBreak& b : setup.breaks) {
+    const int s = b.station;
+    const auto v = values(stationFileName("DSYNT", s, "v.txt"), 2);
+    const auto t = values(stationFileName("DSYNT", s, "t.txt"), 1);
+    const auto dailyError = [&](bool homogenized) {
+      return test::centredRms(setup.ny * 31, [&](int i, int m) {
+        const int y = (i - 1) / 31 + 1, d = (i - 1) % 31 + 1;
+        if (d > net.ND(y, m)) return std::nan("");
+        const float raw = net.observed(s, y, m, d);
+        const float hom = v[static_cast<std::size_t>((y - 1) * 12 + m - 1)][static_cast<std::size_t>(d - 1)];
+        if (raw < -98.0f || hom < -98.0f) return std::nan("");
+        return static_cast<double>(homogenized ? hom : raw) - net.truth(s, y, m, d);
+      });
+    };
+    const auto monthlyError = [&](bool homogenized) {
+      return test::centredRms(setup.ny, [&](int y, int m) {
+        double raw = 0.0, truth = 0.0;
+        for (int d = 1; d <= net.ND(y, m); ++d) {
+          if (net.observed(s, y, m, d) < -98.0f) return std::nan("");
+          raw += net.observed(s, y, m, d);
+          truth += net.truth(s, y, m, d);
+        }
+        const float hom = t[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(m - 1)];
+        if (hom < -98.0f) return std::nan("");
+        return (homogenized ? hom : raw / net.ND(y, m)) - truth / net.ND(y, m);
+      });
+    };
+    EXPECT_LT(dailyError(true), 0.5f * dailyError(false)) << "station " << s;
+    EXPECT_LT(monthlyError(true), 0.5f * monthlyError(false)) << "station " << s;
+  }
+}
+
+const std::string kNoCoherence =
+    "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n";
+
+// Stations 1 and 2 observe the first half, 3 to 5 the second: the first half has no kept
+// year, and no coherent period exists. The default package is chosen.
+TEST(Talven3bdRun, NetworkWithoutCoherence) {
+  test::TempDir dir;
+  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(5, 30, 5, 1901));
+  for (int s = 1; s <= 5; ++s)
+    for (int y = 1; y <= 30; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= net.ND(y, m); ++d)
+          if ((s <= 2) != (y <= 15)) net.observed(s, y, m, d) = kMissing;
+  ASSERT_EQ(runTalven3bd(net, "NOCOH", "NOCOH\n5\n1901\n30\nY\nY\n"), 0) << test::readFile("Error message.txt");
+  EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
+  const auto brk = lines("NOCOHbrk.txt");
+  ASSERT_EQ(brk.size(), 10u);
+  for (int s = 0; s < 5; ++s) EXPECT_EQ(brk[2 * s].substr(19, 10), "0-   0  -1") << brk[2 * s];
+  // The default package: v, t and j files, the list of breaks and the correlations only.
+  EXPECT_TRUE(test::fileExists("NOCOHr1.dat"));
+  for (const char* letter : {"v", "t", "j"}) EXPECT_TRUE(test::fileExists(stationFileName("NOCOH", 1, std::string(letter) + ".txt")));
+  for (const char* letter : {"u", "g", "s", "h", "i", "m", "n", "b", "f"})
+    EXPECT_FALSE(test::fileExists(stationFileName("NOCOH", 1, std::string(letter) + ".txt"))) << letter;
+}
+
+// Without a coherent period the dropped years (here the first half, before the first kept
+// year) still show their observed days, not the climatology alone; the anomaly files hold
+// only their name records.
+TEST(Talven3bdRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
+  test::TempDir dir;
+  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(5, 30, 6, 1901));
+  for (int s = 1; s <= 5; ++s)
+    for (int y = 1; y <= 30; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= net.ND(y, m); ++d)
+          if ((s <= 2) != (y <= 15)) net.observed(s, y, m, d) = kMissing;
+  std::string dialogue = "DROPY\n5\n1901\n30\nY\nN\n";
+  for (int i = 1; i <= 12; ++i) dialogue += (i == 1 || i == 3 || i == 11) ? "Y\n" : "N\n";
+  dialogue += "Y\n";
+  ASSERT_EQ(runTalven3bd(net, "DROPY", dialogue), 0) << test::readFile("Error message.txt");
+  const auto u = values("DROPY01u.txt", 2), g = values("DROPY01g.txt", 2);
+  for (int y : {1, 10, 15})
+    for (int m : {1, 7})
+      for (int d = 1; d <= net.ND(y, m); ++d) {
+        const std::size_t r = static_cast<std::size_t>((y - 1) * 12 + m - 1), c = static_cast<std::size_t>(d - 1);
+        EXPECT_NEAR(u[r][c], net.observed(1, y, m, d), 0.01f) << y << " " << m << " " << d;
+        EXPECT_NEAR(g[r][c], net.observed(1, y, m, d), 0.01f) << y << " " << m << " " << d;
+      }
+  for (int s = 1; s <= 5; ++s)
+    for (const char* letter : {"b.txt", "f.txt"}) EXPECT_EQ(lines(stationFileName("DROPY", s, letter)).size(), 1u);
+}
+
+// A result file that cannot be written and a missing significance table stop the run with
+// their records in "Error message.txt" and exit status 1.
+TEST(Talven3bdRun, FatalStops) {
+  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 12, 8, 1951));
+  {
+    test::TempDir dir;
+    std::filesystem::create_directory("FATAL03v.txt");
+    EXPECT_EQ(runTalven3bd(net, "FATAL", "FATAL\n4\n1951\n12\nY\nY\n"), 1);
+    EXPECT_EQ(test::readFile("Error message.txt"), "  I/O error in writing the results, series:  3\n");
+    EXPECT_EQ(lines("FATAL02v.txt").size(), 1u + 12u * 12u);
+  }
+  {
+    test::TempDir dir;
+    test::writeDailyFiles(net, "FATAL");
+    EXPECT_EQ(test::runBuilt("TALVEN3bd", "FATAL\n4\n1951\n12\nY\nY\n"), 1);
+    EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in reading auxiliary files\n");
+    EXPECT_FALSE(test::fileExists("attab.dat"));
+  }
+}
+
+}  // namespace
+}  // namespace homog
