@@ -206,6 +206,9 @@ void intpt3d3u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, cons
 void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
               Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3& TS,
               const Real1& DS);
+// One-component form of talven3td: intpt3d4 with the annual term only (DP gets e - TA).
+void intpt3d4u(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s,
+               Real4& DC, Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA);
 // Final daily gap filling on the network axis: the day flags FK of every kept year are copied
 // into DCI, then every day coded 5 or more of every station with a station period (L1 != 0)
 // is estimated from the neighbours' homogenized days DH (coded 3 or 4) in the tiers of
@@ -216,6 +219,13 @@ void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1&
               const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
               const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
               const Real1& DS);
+// One-component form of talven3td: intpt3d5 with the total daily correction TD (station,
+// kept year, month, day) in place of the first-stage terms; a dropped year takes TD of the
+// same day number in January of the next kept year, a year after the last kept year that of
+// December of kept year K.
+void intpt3d5u(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
+               const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
+               const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real4& TD);
 
 // ---- input and preparation ----
 
@@ -409,6 +419,13 @@ void daily1b(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
              const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
              Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real3& T1, const Real3& T2, const Int2& DCn,
              const Int2& DCk, int shortest, const Real1& AD);
+// One-component form of talven3td: daily1b with the expected values Dr + TD (the total
+// daily correction of the first stage, station, kept year, month, day); the dating walk ends
+// at the anomaly's last day.
+void daily1u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1, const Int1& cL1,
+             const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
+             Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real4& TD, const Int2& DCn, const Int2& DCk,
+             int shortest);
 
 // ---- day-precise network ANOVA and final daily correction ----
 
@@ -435,6 +452,13 @@ void anova2d(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, cons
              const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X, const Real4& DV, Real4& DVc,
              Real4& TD, Real2& size, Int2& keep, Real2& sig, const Real2& sd, float threshold, int& pass,
              const SignificanceTable& att, const Real1& AD, const Real1& B, float SB);
+// Final ANOVA of talven3td: the annual model of anova1d on the daily values DV that writes
+// only the total daily correction TD (0 first for every station and kept year; the segment
+// terms and, with every break significant, the early-years extension), the break sizes, keep
+// flags and significance values; no corrected copies.
+void anova1du(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, const Int1& count, const Int2& PY,
+              const Int2& PM, const Int2& PD, const Int2& DCK, const Real4& DV, Real4& TD, Real2& size, Int2& keep,
+              Real2& sig, const Real2& sd, const SignificanceTable& att, float threshold, int& pass);
 // Final homogenized daily series on the network axis: kept years from DF; dropped years from
 // Du plus the daily terms of 1 January of the next kept year; the years after the last kept
 // year from Du.
@@ -453,6 +477,11 @@ void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
               const Real2& R1, const Real2& R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
               Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
+// Result files of talven3td: final3bd with one size per break, S.
+void final3ud(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
+              const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
+              const Real2& S, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT, Int3& sdDATE,
+              const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
 
 // ---- the program ----
 
