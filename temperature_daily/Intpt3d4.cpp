@@ -10,12 +10,14 @@
 //   IDX, R2s  in      neighbour ranking (station, rank)
 //   DC        in-out  corrected daily anomalies; every filled day gets the estimate
 //   DP        in-out  pre-homogenized daily anomalies; every filled day gets e - TA - DS(t) TS
+//                     (e - TA without the seasonal term)
 //   MP        in-out  pre-homogenized monthly values; months 1..12 of the homogenized years
 //                     become the means of DP (slots 13 and 14 untouched)
 //   FK        in      day flags; a neighbour's day is usable and a common day with flags up to 6
 //   DCK       in      kept-year day-count table
-//   TA, TS    in      first-stage annual and seasonal terms (station, kept year, month)
-//   DS        in      daily seasonal shape (365)
+//   TA, TS    in      first-stage annual and seasonal terms (station, kept year, month); TS =
+//                     nullptr is the one-component form (intpt3d4u)
+//   DS        in      daily seasonal shape (365); read with TS only
 #include <algorithm>
 
 #include "temperature_daily/td.h"
@@ -23,13 +25,15 @@
 namespace homog {
 
 void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
-              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3& TS,
-              const Real1& DS) {
+              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3* TS,
+              const Real1* DS) {
   int K = 0;
   for (int s = 1; s <= NS; ++s) K = std::max(K, cL1(s));
   middleDayFill(
       NS, K, KY, cF1, cL1, IDX, R2s, DC, FK, DCK, 6, true,
-      [&](int s, int k, int m, int d, int t, float e) { DP(s, k, m, d) = e - TA(s, k, m) - DS(t) * TS(s, k, m); },
+      [&](int s, int k, int m, int d, int t, float e) {
+        DP(s, k, m, d) = TS ? e - TA(s, k, m) - (*DS)(t) * (*TS)(s, k, m) : e - TA(s, k, m);
+      },
       [&](int s, int k) {
         for (int m = 1; m <= 12; ++m) {
           const int nd = DCK(k, m);

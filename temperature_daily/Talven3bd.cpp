@@ -107,7 +107,7 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
         for (int m = 1; m <= 12; ++m)
           for (int d = 1; d <= a.NDk(k, m); ++d)
             if (a.DQ(s, k, m, d) <= 8 && a.Q(s, k, m) <= 8) a.DQ(s, k, m, d) = a.Q(s, k, m);
-    intpt3d4(NS, a.KY, a.cF1, a.cL1, a.IDX, a.R2s, a.Dc, a.Dp, a.Xp, a.DQ, a.NDk, a.T1, a.T2, a.AD);
+    intpt3d4(NS, a.KY, a.cF1, a.cL1, a.IDX, a.R2s, a.Dc, a.Dp, a.Xp, a.DQ, a.NDk, a.T1, &a.T2, &a.AD);
     mergeClasses(NS, false, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
     mergeAndThin();
     a.passCode = 2;

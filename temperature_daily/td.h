@@ -202,19 +202,28 @@ void intpt3d3u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, cons
                const Int4& FK, const Int2& DCK, const Real2& TA);
 // Gap filling after the secondary detection: days flagged above 6 in the homogenized periods
 // from the neighbours' corrected days (flags up to 6 usable); DP gets e - TA - DS(t) TS of
-// the month, MP months of the homogenized years the means of DP.
+// the month, MP months of the homogenized years the means of DP. TS = nullptr (DS unused) is
+// the one-component form intpt3d4u: DP gets e - TA.
 void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
-              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3& TS,
-              const Real1& DS);
+              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3* TS,
+              const Real1* DS);
 // One-component form of talven3td: intpt3d4 with the annual term only (DP gets e - TA).
 void intpt3d4u(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s,
                Real4& DC, Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA);
 // Final daily gap filling on the network axis: the day flags FK of every kept year are copied
 // into DCI, then every day coded 5 or more of every station with a station period (L1 != 0)
 // is estimated from the neighbours' homogenized days DH (coded 3 or 4) in the tiers of
-// windows 13, 26 and 200 (common days of DC while both day flags are below 5); the estimate
-// less TA + DS(t) TS goes to DU and, in a kept year, to DP, and the day gets code 5 or 6
-// (enough support inside or outside the homogenized period), 7, or 8 (no contributor).
+// windows 13, 26 and 200 (common days of DC while both day flags are below 5); value(s, kt,
+// tm, m, d, e) of the estimate e goes to DU and, in a kept year, to DP, and the day gets code
+// 5 or 6 (enough support inside or outside the homogenized period), 7, or 8 (no
+// contributor). (kt, tm): the kept year and the day's month; in a dropped year January of the
+// next kept year, after the last kept year December of kept year K.
+void finalDailyFill(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
+                    const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
+                    const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK,
+                    const std::function<float(int s, int kt, int tm, int m, int d, float e)>& value);
+// Final daily gap filling of TALVEN3bd: finalDailyFill with the value e - TA - DS(t) TS of
+// the first-stage terms at (kt, tm).
 void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
               const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
               const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
@@ -412,9 +421,18 @@ void relatid(int NS, int st, const Int1& cF1, const Int1& cL1, const Int3& Q, co
 // Short-term daily anomaly list (cnt, dates (station, entry, 1..6): start kept year, month,
 // day, end kept year, month, day; sizes, -999.9 when not estimated) from the runs of months
 // flagged 7 or 8 inside each homogenized period; short runs with good months around them are
-// dated to the day (relatid, mestreud) and corrected when homogeneous enough (day flags 3, Dp,
-// Dc, Du and Dh rewritten over the window). Day code 2 becomes 4 in DQ and DCI. More than 300
-// entries in a station stop the run.
+// dated to the day (relatid, mestreud) on the expected values expected(s, y, m, d) and
+// corrected when homogeneous enough (day flags 3, Dp, Dc, Du and Dh rewritten over the
+// window). The dating walk flags the window's days outside the anomaly 4, when
+// walkEndsAtAnomaly only those up to the anomaly's last day. Day code 2 becomes 4 in DQ and
+// DCI. More than 300 entries in a station stop the run.
+void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
+                    const Int1& cL1, const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr,
+                    Real4& Dp, Real4& Dc, Real4& Du, Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes,
+                    const std::function<float(int s, int y, int m, int d)>& expected, const Int2& DCn,
+                    const Int2& DCk, int shortest, bool walkEndsAtAnomaly);
+// Short-term daily anomalies of TALVEN3bd: shortTermDaily with the expected values
+// Dr + T1 + AD(t) T2 (t the day of the year) and the dating walk over the whole window.
 void daily1b(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1, const Int1& cL1,
              const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
              Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real3& T1, const Real3& T2, const Int2& DCn,

@@ -1,4 +1,4 @@
-// Daily short-term anomalies (daily1b with its difference series relatid).
+// Daily short-term anomalies (daily1b and daily1u with their difference series relatid).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,7 +12,8 @@ namespace {
 // Four stations of the generator over K kept years from 1999 (no dropped year), the values
 // used as the reader's daily anomalies (the climatology cancels in the differences); station
 // 1 is the candidate, stations 2..4 its references (weight 0.5). Quality flags and day codes
-// 2; corrected days = reader days; first-stage terms 0. breaks: generator breaks of station 1.
+// 2; corrected days = reader days; first-stage terms 0 (the total daily correction TD of
+// daily1u too). breaks: generator breaks of station 1.
 struct AnomalyNet {
   static constexpr int NS = 4;
   int K;
@@ -26,6 +27,7 @@ struct AnomalyNet {
   Int3 dates{{Dim{1, NS}, Dim{1, 300}, Dim{1, 6}}};
   Real2 sizes{{Dim{1, NS}, Dim{1, 300}}};
   Real3 T1, T2;
+  Real4 TD;
   Real1 AD = makeDailyShape(makeSeasonalTables().A12);
 
   explicit AnomalyNet(int k, std::vector<test::SynthDailyBreak> breaks = {}) : K(k) {
@@ -47,6 +49,7 @@ struct AnomalyNet {
     DCI = Int4({S, Y, M, D}, 2);
     T1 = Real3({S, Y, M});
     T2 = Real3({S, Y, M});
+    TD = Real4({S, Y, M, D});
     Dr = net.observed;
     Dp = Dr;
     Dc = Dr;
@@ -58,6 +61,9 @@ struct AnomalyNet {
   void run() {
     daily1b(NS, K, KY, F1, L1, cF1, cL1, Q, DQ, DCI, CM, Dr, Dp, Dc, Du, Dh, cnt, dates, sizes, T1, T2, DCn,
             DCk, 5, AD);
+  }
+  void runU() {
+    daily1u(NS, K, KY, F1, L1, cF1, cL1, Q, DQ, DCI, CM, Dr, Dp, Dc, Du, Dh, cnt, dates, sizes, TD, DCn, DCk, 5);
   }
   std::vector<int> entry(int e) const {
     std::vector<int> v;
@@ -129,6 +135,47 @@ TEST(Daily1b, ShortRunIsDatedToTheDayAndCorrected) {
   EXPECT_EQ(net.Dp(1, 2, 11, 1), Dr0(1, 2, 11, 1)) << "outside the window nothing changes";
   EXPECT_EQ(net.DCI(1, 2, 11, 1), 4);
   EXPECT_EQ(net.DQ(2, 1, 1, 1), 4);
+}
+
+// talven3td's form on the same anomaly: the expected values are the reader's days plus the
+// total daily correction of each day, and the dating walk ends at the anomaly's last day, so
+// the later days of the window keep the flags that daily1b turns into 4.
+TEST(Daily1u, ExpectedValuesFromTheDailyCorrectionAndTheWalkEndsAtTheAnomaly) {
+  for (const bool oneComponent : {false, true}) {
+    SCOPED_TRACE(oneComponent ? "daily1u" : "daily1b");
+    AnomalyNet net(3, {{1, 2, 5, 10, 3.0f, 0.0f}, {1, 2, 6, 21, -3.0f, 0.0f}});
+    for (int m = 5; m <= 6; ++m) {
+      net.flag(1, 2, m, 7);
+      for (int d = 1; d <= net.DCk(2, m); ++d) net.DQ(1, 2, m, d) = 7;
+    }
+    net.DQ(1, 2, 4, 15) = 5;  // days of the window before and after the run
+    net.DQ(1, 2, 8, 15) = 5;
+    net.T1.fill(0.5f);
+    for (int k = 1; k <= 3; ++k)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d) net.TD(1, k, m, d) = 0.5f + 0.05f * static_cast<float>(d % 3);
+    const Real4 Dr0 = net.Dr;
+    oneComponent ? net.runU() : net.run();
+    ASSERT_EQ(net.cnt(1), 1);
+    EXPECT_EQ(net.entry(1), (std::vector<int>{2, 5, 10, 2, 6, 20}));
+    EXPECT_NEAR(net.sizes(1, 1), 3.0f, 0.1f);
+
+    const int later = oneComponent ? 7 : 4;  // June 21..30: after the anomaly's last day
+    for (int m = 1; m <= 10; ++m) {          // the window: January .. October of kept year 2
+      for (int d = 1; d <= net.DCk(2, m); ++d) {
+        const bool in = (m == 5 && d >= 10) || (m == 6 && d <= 20);
+        int code = in && !(m == 5 && d == 10) ? 3 : 4;
+        if (m == 6 && d > 20) code = later;
+        if ((m == 4 || m == 8) && d == 15) code = m == 8 && oneComponent ? 5 : 4;
+        EXPECT_EQ(net.DQ(1, 2, m, d), code) << m << " " << d;
+        const float c = in ? -net.sizes(1, 1) : 0.0f;
+        const float U = oneComponent ? Dr0(1, 2, m, d) + net.TD(1, 2, m, d) : Dr0(1, 2, m, d) + 0.5f;
+        EXPECT_EQ(net.Dp(1, 2, m, d), Dr0(1, 2, m, d) + c) << m << " " << d;
+        EXPECT_EQ(net.Dc(1, 2, m, d), U + c) << m << " " << d;
+        EXPECT_EQ(net.Dh(1, 2, m, d), net.Dc(1, 2, m, d));
+      }
+    }
+  }
 }
 
 TEST(Daily1b, ScatteredAnomalyIsDatedButNotCorrected) {

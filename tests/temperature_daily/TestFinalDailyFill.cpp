@@ -1,5 +1,5 @@
-// Final daily gap filling (intpt3d5): which days are filled, their daily codes 5 to 8 and the
-// terms taken off the estimate.
+// Final daily gap filling (intpt3d5, intpt3d5u): which days are filled, their daily codes 5
+// to 8 and the terms taken off the estimate.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +13,8 @@ namespace {
 // A daily network of 4 stations and 30 network years from 1951 of which 10 and 30 are
 // dropped (28 kept years): station 1 from the generator, stations 2..4 follow it with the
 // offsets 1, -2 and 3, so an estimate of station 1 is its own value. Every day is valid
-// (day flag and code 4); the first-stage terms differ by kept year and month.
+// (day flag and code 4); the first-stage terms differ by kept year and month, the total daily
+// correction TD by kept year, month and day.
 struct FillNet {
   static constexpr int NS = 4, NY = 30, K = 28;
   Int1 KY{{Dim{0, K}}}, L1{{Dim{1, NS}}, K}, cF1{{Dim{1, NS}}, 1}, cL1{{Dim{1, NS}}, K};
@@ -24,6 +25,7 @@ struct FillNet {
   Int4 FK{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}, Dim{1, 31}}, 4}, DCI{{Dim{1, NS}, Dim{1, NY}, Dim{1, 12}, Dim{1, 31}}, 4};
   Real3 TA{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}}}, TS = TA;
   Real1 DS = makeDailyShape(makeSeasonalTables().A12);
+  Real4 TD{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}, Dim{1, 31}}};
   Real4 truth;  // station 1 on the network axis
 
   FillNet() {
@@ -54,10 +56,13 @@ struct FillNet {
         for (int m = 1; m <= 12; ++m) {
           TA(s, k, m) = 0.01f * static_cast<float>(k) + 0.001f * static_cast<float>(m);
           TS(s, k, m) = 1.0f + 0.1f * static_cast<float>(m);
+          for (int d = 1; d <= 31; ++d)
+            TD(s, k, m, d) = static_cast<float>(k) + 0.1f * static_cast<float>(m) + 0.003f * static_cast<float>(d);
         }
     }
   }
   void run() { intpt3d5(NS, NY, K, KY, L1, cF1, cL1, IDX, R2s, DP, DC, DU, DH, FK, DCI, DCN, DCK, TA, TS, DS); }
+  void runU() { intpt3d5u(NS, NY, K, KY, L1, cF1, cL1, IDX, R2s, DP, DC, DU, DH, FK, DCI, DCN, DCK, TD); }
   // The value stored for a filled day of station 1 in network year y: its own value less the
   // terms of (kt, mt).
   float expected(int y, int m, int d, int kt, int mt) const {
@@ -89,6 +94,38 @@ TEST(Intpt3d5, FillsTheDaysCodedFiveOrMoreWithTheirTermsTakenOff) {
   EXPECT_NEAR(f.DU(1, 30, 8, 8), f.expected(30, 8, 8, 28, 12), 1e-4f);
   EXPECT_EQ(f.DCI(1, 29, 1, 1), 4);
   EXPECT_EQ(f.DU(1, 29, 1, 2), f.truth(1, 29, 1, 2)) << "days coded 0 to 4 are never filled";
+}
+
+// talven3td's form takes off the total daily correction: of the day itself in a kept year,
+// of the same day number in January of the next kept year in a dropped year (29 February of
+// the dropped leap year 1960 too), in December of kept year K after the last kept year.
+TEST(Intpt3d5u, TakesOffTheTotalDailyCorrectionOfTheTermDay) {
+  FillNet f;
+  struct Day {
+    int y, m, d;      // network year (kept year 3 is network year 3, kept year 13 year 14)
+    int kt, tm, code; // the day of TD taken off, and the code of the filled day
+  };
+  const Day days[] = {
+      {3, 5, 20, 3, 5, 5}, {14, 2, 29, 13, 2, 5}, {10, 3, 5, 10, 1, 6},
+      {10, 2, 29, 10, 1, 6}, {30, 8, 8, 28, 12, 6}, {30, 3, 31, 28, 12, 6},
+  };
+  for (const Day& e : days) {
+    if (e.y == 10 || e.y == 30) {
+      f.DCI(1, e.y, e.m, e.d) = 9;
+    } else {
+      f.FK(1, e.y == 14 ? 13 : e.y, e.m, e.d) = 9;
+    }
+  }
+  f.runU();
+  for (const Day& e : days) {
+    SCOPED_TRACE(testing::Message() << e.y << " " << e.m << " " << e.d);
+    EXPECT_EQ(f.DCI(1, e.y, e.m, e.d), e.code);
+    EXPECT_NEAR(f.DU(1, e.y, e.m, e.d) + f.TD(1, e.kt, e.tm, e.d), f.truth(1, e.y, e.m, e.d), 1e-4f);
+    if (e.code == 5) {
+      EXPECT_EQ(f.DP(1, e.kt, e.m, e.d), f.DU(1, e.y, e.m, e.d));
+    }
+  }
+  EXPECT_EQ(f.DU(1, 3, 5, 21), f.truth(1, 3, 5, 21)) << "valid days are not filled";
 }
 
 TEST(Intpt3d5, SupportClasses) {

@@ -1,5 +1,5 @@
 // Daily gap fillings of the pre-homogenization (intpt3d3, intpt3d3u) and after the secondary
-// detection (intpt3d4): which days are filled into which arrays, the estimate from an offset
+// detection (intpt3d4, intpt3d4u): which days are filled into which arrays, the estimate from an offset
 // neighbour, the terms taken off with 29 February's shape, the monthly means rebuilt and the
 // flags read.
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ struct Fix {
     const SeasonalDayTerms seasonal{TS, DS, tab.B12, tab.SB};
     intpt3d3(kNS, kNY, KY, F, L, IDX, R2s, DR, DC, DO, DA, MR, MC, MO, MA, FK, DCK, TA, &seasonal);
   }
-  void run4() { intpt3d4(kNS, KY, F, L, IDX, R2s, DC, DR, MR, FK, DCK, TA3, TS3, DS); }
+  void run4() { intpt3d4(kNS, KY, F, L, IDX, R2s, DC, DR, MR, FK, DCK, TA3, &TS3, &DS); }
   float monthMean(const Real4& A, int s, int k, int m) const {
     float sum = 0.0f;
     for (int d = 1; d <= DCK(k, m); ++d) sum = sum + A(s, k, m, d);
@@ -170,31 +170,43 @@ TEST(Intpt3d3u, RefillsByFlagWithTheAnnualTermOnly) {
 }
 
 // intpt3d4 fills only days flagged 7 to 9 inside the homogenized period and reads a
-// neighbour's short-term day (flag 6), which intpt3d3 does not use.
+// neighbour's short-term day (flag 6), which intpt3d3 does not use; its one-component form
+// intpt3d4u takes off the annual term of the month alone.
 TEST(Intpt3d4, FillsOutlierAndMissingDaysFromShortTermNeighbourDays) {
-  Fix f;
-  f.F(1) = 3;
-  f.L(1) = 12;
-  f.FK(1, 6, 4, 10) = 6;
-  f.FK(1, 6, 4, 11) = 8;
-  f.FK(1, 6, 4, 12) = 9;
-  f.FK(2, 6, 4, 12) = 6;  // the neighbour's day is a short-term inhomogeneity
-  f.FK(3, 6, 4, 12) = 9;
-  f.FK(1, 2, 5, 5) = 9;   // before the homogenized period
-  const Fix before = f;
-  f.run4();
-  EXPECT_EQ(f.DC(1, 6, 4, 10), before.DC(1, 6, 4, 10));
-  for (int d : {11, 12}) {
-    EXPECT_NEAR(f.DC(1, 6, 4, d), before.DC(2, 6, 4, d) - kOffset, 1e-4f);
-    EXPECT_EQ(f.DR(1, 6, 4, d), f.DC(1, 6, 4, d) - f.TA3(1, 6, 4) - f.DS(90 + d) * f.TS3(1, 6, 4));
-  }
-  EXPECT_EQ(f.DC(1, 2, 5, 5), before.DC(1, 2, 5, 5));
-  // Months of the homogenized period are the means of the days, filled or not; none elsewhere.
-  for (int k = 1; k <= kNY; ++k) {
-    for (int m = 1; m <= 12; ++m) {
-      EXPECT_EQ(f.MR(1, k, m), k >= 3 && k <= 12 ? f.monthMean(f.DR, 1, k, m) : 1.0f) << k << " " << m;
+  for (const bool oneComponent : {false, true}) {
+    SCOPED_TRACE(oneComponent ? "intpt3d4u" : "intpt3d4");
+    Fix f;
+    f.F(1) = 3;
+    f.L(1) = 12;
+    f.FK(1, 6, 4, 10) = 6;
+    f.FK(1, 6, 4, 11) = 8;
+    f.FK(1, 6, 4, 12) = 9;
+    f.FK(2, 6, 4, 12) = 6;  // the neighbour's day is a short-term inhomogeneity
+    f.FK(3, 6, 4, 12) = 9;
+    f.FK(1, 2, 5, 5) = 9;   // before the homogenized period
+    const Fix before = f;
+    if (oneComponent) {
+      intpt3d4u(kNS, f.KY, f.F, f.L, f.IDX, f.R2s, f.DC, f.DR, f.MR, f.FK, f.DCK, f.TA3);
+    } else {
+      f.run4();
     }
-    EXPECT_EQ(f.MR(1, k, 13), 1.0f);
+    EXPECT_EQ(f.DC(1, 6, 4, 10), before.DC(1, 6, 4, 10));
+    EXPECT_EQ(f.DR(1, 6, 4, 10), before.DR(1, 6, 4, 10));
+    for (int d : {11, 12}) {
+      EXPECT_NEAR(f.DC(1, 6, 4, d), before.DC(2, 6, 4, d) - kOffset, 1e-4f);
+      const float e = f.DC(1, 6, 4, d);
+      EXPECT_EQ(f.DR(1, 6, 4, d),
+                oneComponent ? e - f.TA3(1, 6, 4) : e - f.TA3(1, 6, 4) - f.DS(90 + d) * f.TS3(1, 6, 4));
+    }
+    EXPECT_EQ(f.DC(1, 2, 5, 5), before.DC(1, 2, 5, 5));
+    EXPECT_EQ(f.DR(1, 2, 5, 5), before.DR(1, 2, 5, 5));
+    // Months of the homogenized period are the means of the days, filled or not; none elsewhere.
+    for (int k = 1; k <= kNY; ++k) {
+      for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(f.MR(1, k, m), k >= 3 && k <= 12 ? f.monthMean(f.DR, 1, k, m) : 1.0f) << k << " " << m;
+      }
+      EXPECT_EQ(f.MR(1, k, 13), 1.0f);
+    }
   }
   // intpt3d3 does not take the flag-6 day: no neighbour contributes, the estimate is 0.
   Fix g;
