@@ -13,8 +13,8 @@ void anova1d(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, cons
              const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X, Real3& Xc, const Real4& DV,
              Real4& DVc, Real4& TD, Real2& size, Int2& keep, Real2& sig, const Real2& sd,
              const SignificanceTable& att, float threshold, int& pass) {
-  finalAnova(AnovaComponent::Annual, NS, K, PF, PL, FP, LP, count, PY, PM, PD, DCK, X, &Xc, DV, DVc, TD, size,
-             keep, sig, sd, att, threshold, pass, nullptr, nullptr, 0.0f);
+  finalAnova(AnovaComponent::Annual, NS, K, PF, PL, FP, LP, count, PY, PM, PD, DCK, &X, &Xc, DV, &DVc, TD, size,
+             keep, sig, sd, att, threshold, pass, nullptr, nullptr, 0.0f, false);
 }
 
 }  // namespace homog

@@ -14,8 +14,8 @@ void anova2d(int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP, cons
              const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X, const Real4& DV, Real4& DVc,
              Real4& TD, Real2& size, Int2& keep, Real2& sig, const Real2& sd, float threshold, int& pass,
              const SignificanceTable& att, const Real1& AD, const Real1& B, float SB) {
-  finalAnova(AnovaComponent::Seasonal, NS, K, PF, PL, FP, LP, count, PY, PM, PD, DCK, X, nullptr, DV, DVc, TD,
-             size, keep, sig, sd, att, threshold, pass, &AD, &B, SB);
+  finalAnova(AnovaComponent::Seasonal, NS, K, PF, PL, FP, LP, count, PY, PM, PD, DCK, &X, nullptr, DV, &DVc, TD,
+             size, keep, sig, sd, att, threshold, pass, &AD, &B, SB, false);
 }
 
 }  // namespace homog

@@ -8,7 +8,8 @@
 //   one-column switch
 //   F1n, L1n (in) station periods (network years); cF1, cL1 (in) homogenized periods (kept)
 //   CNT (in) break counts (-1 not examined); PY, PM, PD (in) kept year, month and day of the
-//   last day before each break; R1, R2b (in) annual and seasonal size of each break
+//   last day before each break; R1 (in) annual size of each break, R2b (in) its seasonal
+//   size, null for the one-component list (one size per break record)
 //   C (in) station climatology (station, month)
 //   Dh (in-out) homogenized daily series, network axis; absolute values (the v series) on
 //   return, -999.9 for the days not shown
@@ -50,7 +51,7 @@ void dailyTable(const std::string& path, std::string_view name, int base, int NY
 
 void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
-              const Real2& R1, const Real2& R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
+              const Real2& R1, const Real2* R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
               Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names) {
   const Format breakRec("(I3,I6,2I3,2F7.2)");
   const Format anomalyRec("(I3,2(I6,2I3),F8.1)");
@@ -134,7 +135,9 @@ void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
       brk->put(breakListHeader(true, s, hasData ? base + F1n(s) : 0, hasData ? base + L1n(s) : 0, homFirst,
                                homLast, CNT(s), sdCNT(s), name));
       for (int j = 1; j <= CNT(s); ++j) {
-        brk->put(breakRec.write({j, base + KY(PY(s, j)), PM(s, j), PD(s, j), R1(s, j), R2b(s, j)}));
+        std::vector<FmtItem> r{j, base + KY(PY(s, j)), PM(s, j), PD(s, j), R1(s, j)};
+        if (R2b != nullptr) r.emplace_back((*R2b)(s, j));
+        brk->put(breakRec.write(r));
       }
       for (int j = 1; j <= sdCNT(s); ++j) {
         sdDATE(s, j, 1) = base + KY(sdDATE(s, j, 1));

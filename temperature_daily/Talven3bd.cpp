@@ -160,7 +160,7 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
   corri3bd(NS, NY, K, a.KY, a.ND, a.Dc, a.Du, a.Dh, a.TD1, a.TD2, a.AD);
   resultSizes(NS, a.CNT, a.PY, a.PM, &a.PD, a.CNT1, a.PY1, a.PM1, a.S1, a.CNT2, a.PY2, a.PM2, a.S2, a.R1, a.R2b);
   if (rs.item[11] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, monthlyMeans(NS, NY, a.ND, a.Dh), nullptr);
-  final3bd(NS, NY, a.KY, rs, a.F1n, a.L1n, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.R1, a.R2b, a.C, a.Dh, a.DC,
+  final3bd(NS, NY, a.KY, rs, a.F1n, a.L1n, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.R1, &a.R2b, a.C, a.Dh, a.DC,
            a.sdCNT, a.sdDATE, a.sdSIZE, a.ND, a.names);
 }
 

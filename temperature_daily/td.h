@@ -447,13 +447,15 @@ void daily1u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
 
 // ---- day-precise network ANOVA and final daily correction ----
 
-// The final ANOVA of either component; anova1d and anova2d call it with their component. Xc is
-// written by the annual component only; AD, B and SB are read by the seasonal one only.
+// The final ANOVA of either component; anova1d, anova2d and anova1du call it with their
+// component. Xc is written by the annual component only; X is read for the seasonal index and
+// Xc; DVc null (and Xc null) makes no corrected copies; AD, B and SB are read by the seasonal
+// one only. rampWeightFirst: the early-years ramp takes Q (i / 36) in place of (Q i) / 36.
 void finalAnova(AnovaComponent component, int NS, int K, int PF, int PL, const Int1& FP, const Int1& LP,
-                const Int1& count, const Int2& PY, const Int2& PM, const Int2& PD, const Int2& DCK, const Real3& X,
-                Real3* Xc, const Real4& DV, Real4& DVc, Real4& TD, Real2& size, Int2& keep, Real2& sig,
+                const Int1& count, const Int2& PY, const Int2& PM, const Int2& PD, const Int2& DCK, const Real3* X,
+                Real3* Xc, const Real4& DV, Real4* DVc, Real4& TD, Real2& size, Int2& keep, Real2& sig,
                 const Real2& sd, const SignificanceTable& att, float threshold, int& pass, const Real1* AD,
-                const Real1* B, float SB);
+                const Real1* B, float SB, bool rampWeightFirst);
 // Day-precise network ANOVA of the annual shifts: daily annual correction term TD, break sizes,
 // keep flags and significance values of every break of the day-precise lists PY/PM/PD; with
 // every break significant DVc = DV + TD and Xc = X + the month's mean term over FP..LP and, by
@@ -489,11 +491,11 @@ void corri3bd(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4
 // v (filled inside the homogenized period), g (complete), the monthly means s, t, h of the
 // same three kinds, the daily and monthly confidence tables i and j, the one-column files m
 // and n, and the list of breaks with the day of every break, its annual and seasonal size
-// and the short-term daily anomalies. Dh becomes absolute values, DC the printed daily
-// codes, the years of the short-term anomalies printed calendar years.
+// (R2b null: the one size R1) and the short-term daily anomalies. Dh becomes absolute values,
+// DC the printed daily codes, the years of the short-term anomalies printed calendar years.
 void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
-              const Real2& R1, const Real2& R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
+              const Real2& R1, const Real2* R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
               Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
 // Result files of talven3td: final3bd with one size per break, S.
 void final3ud(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,

@@ -108,8 +108,9 @@ bool earlyYearsExtension(Real3& term, int s, int cF1, int cL1, int fromYear, con
                          int set = 0);
 // The extension values from Q (the term at the start of cF1) and R (the 30-year mean, 0 for
 // a shorter period): V and the blend entries 1..36 of the three years before cF1; false
-// (nothing written) when |Q| < 0.1. R of the other sign than Q counts as 0.
-bool earlyYearsBlend(float Q, float R, float& V, float blend[37]);
+// (nothing written) when |Q| < 0.1. R of the other sign than Q counts as 0. The blend's share
+// of Q is (Q i) / 36, or Q (i / 36) with weightFirst.
+bool earlyYearsBlend(float Q, float R, float& V, float blend[37], bool weightFirst = false);
 
 // Yearly model of the pre-homogenization on one slot of X (13 the annual component, 14 the
 // seasonal component, or a calendar month): adjustment adj(s, y) of every station and kept

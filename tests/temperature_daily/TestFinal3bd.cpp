@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "support/support.h"
 #include "temperature_daily/td.h"
@@ -67,7 +68,7 @@ struct Fixture {
     a.sdSIZE(1, 2) = kMissing;  // dated, not corrected
   }
   void write() {
-    final3bd(NS, NY, a.KY, rs, a.F1n, a.L1n, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.R1, a.R2b, a.C, a.Dh, a.DC,
+    final3bd(NS, NY, a.KY, rs, a.F1n, a.L1n, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.R1, &a.R2b, a.C, a.Dh, a.DC,
              a.sdCNT, a.sdDATE, a.sdSIZE, a.ND, a.names);
   }
 };
@@ -182,6 +183,50 @@ TEST(Final3bd, FilledAndMissingDays) {
     EXPECT_EQ(v2[25].substr(7 + 7, 7), " -999.9");
     EXPECT_EQ(t2[3].substr(6, 7), " -999.9");
     EXPECT_EQ(lines("ABCDE02i.txt")[25].substr(8 + 4, 4), completed ? "   7" : "   9");
+  }
+}
+
+TEST(Final3ud, OneSizePerBreakRecordOtherwiseTheFilesOfFinal3bd) {
+  // Station 1 with a second break, after 31 January of kept year 3 (network year 4, 2002).
+  auto run = [](bool oneSize) {
+    test::TempDir dir;
+    Fixture f;
+    f.a.CNT(1) = 2;
+    f.a.PY(1, 2) = 3;
+    f.a.PM(1, 2) = 1;
+    f.a.PD(1, 2) = 31;
+    f.a.R1(1, 2) = -0.45f;
+    f.a.R2b(1, 2) = 0.3f;
+    if (oneSize) {
+      final3ud(Fixture::NS, Fixture::NY, f.a.KY, f.rs, f.a.F1n, f.a.L1n, f.a.cF1, f.a.cL1, f.a.CNT, f.a.PY, f.a.PM,
+               f.a.PD, f.a.R1, f.a.C, f.a.Dh, f.a.DC, f.a.sdCNT, f.a.sdDATE, f.a.sdSIZE, f.a.ND, f.a.names);
+    } else {
+      f.write();
+    }
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+      const std::string name = e.path().filename().string();
+      files[name] = test::readFile(name);
+    }
+    return files;
+  };
+  auto one = run(true);
+  const auto two = run(false);
+  ASSERT_EQ(one.size(), two.size());
+  const std::vector<std::string> breaks = {"  1  1999-2003  2000-2002   2  2  " + kName1, "  1  2000  7 15   0.61",
+                                           "  2  2002  1 31  -0.45"};
+  const auto brk = test::splitLines(one["ABCDEbrk.txt"]);
+  ASSERT_GE(brk.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(brk.begin(), brk.begin() + 3), breaks);
+  EXPECT_EQ(brk[3], "  1  2000  3  1  2002  3 20     1.3");
+  const auto brk2 = test::splitLines(two.at("ABCDEbrk.txt"));
+  EXPECT_EQ(brk2[2], "  2  2002  1 31  -0.45   0.30");
+  ASSERT_EQ(brk.size(), brk2.size());
+  for (std::size_t i = 3; i < brk.size(); ++i) EXPECT_EQ(brk[i], brk2[i]) << i;
+  for (const auto& [name, text] : two) {
+    if (name != "ABCDEbrk.txt") {
+      EXPECT_EQ(one[name], text) << name;
+    }
   }
 }
 
