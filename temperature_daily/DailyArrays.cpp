@@ -1,9 +1,10 @@
-// DailyArrays: creates the run-wide arrays of a TALVEN3bd run for NS stations and NY years.
+// DailyArrays: creates the run-wide arrays of a daily temperature run for NS stations and NY
+// years, with two components (TALVEN3bd) or one (talven3td).
 #include "temperature_daily/td.h"
 
 namespace homog {
 
-DailyArrays::DailyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
+DailyArrays::DailyArrays(int ns_, int ny_, int components) : ns(ns_), ny(ny_) {
   const Dim S{1, ns}, Y{1, ny}, M{1, 12}, D{1, 31}, Sl{1, 14}, E{1, kMaxSections};
   const Dim P{0, kBreakSlots}, B{1, kBreakSlots}, T{1, kMaxShortTerm};
   ND = Int2({Y, M});
@@ -21,9 +22,20 @@ DailyArrays::DailyArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
   DQ = Int4({S, Y, M, D});
   DC = Int4({S, Y, M, D});
   for (Real3* a : {&Xr, &Xc, &Xp, &Xref, &Xn}) *a = Real3({S, Y, Sl});
-  for (Real4* a : {&Dr, &Dn, &Da, &Dp, &Dc, &Du, &Dh, &TD1, &TD2}) *a = Real4({S, Y, M, D});
+  for (Real4* a : {&Dr, &Dn, &Da, &Dp, &Dc, &Du, &Dh, &TD1}) *a = Real4({S, Y, M, D});
   T1 = Real3({S, Y, M});
-  T2 = Real3({S, Y, M});
+  if (components == 2) {
+    TD2 = Real4({S, Y, M, D});
+    T2 = Real3({S, Y, M});
+  } else {
+    DA = Real4({S, Y, M, D});
+    spCNT = Int1({S});
+    spPOS = Int2({S, P});
+    spSEC = Int2({S, B});
+    spSIZE = Real2({S, B});
+    spBY = Int2({S, Dim{0, kYearListSlots}});
+    spBM = Int2({S, Dim{0, kYearListSlots}});
+  }
   R2 = Real2({S, S});
   IDX = Int2({S, S});
   R2s = Real2({S, S});

@@ -13,33 +13,6 @@
 
 namespace homog {
 
-namespace {
-
-// Homogenized monthly anomalies of the f files: the mean of every day of the month.
-Real3 monthlyMeans(int NS, int NY, const Int2& ND, const Real4& Dh) {
-  Real3 X({Dim{1, NS}, Dim{1, NY}, Dim{1, 12}});
-  for (int s = 1; s <= NS; ++s)
-    for (int y = 1; y <= NY; ++y)
-      for (int m = 1; m <= 12; ++m) {
-        float sum = 0.0f;
-        for (int d = 1; d <= ND(y, m); ++d) sum += Dh(s, y, m, d);
-        X(s, y, m) = sum / static_cast<float>(ND(y, m));
-      }
-  return X;
-}
-
-// The network years of the ends of each station period, for the spatial-correlation file.
-void periodYears(int NS, const Int1& KY, const Int1& F1, const Int1& L1, Int1& first, Int1& last) {
-  first = Int1({Dim{1, NS}});
-  last = Int1({Dim{1, NS}});
-  for (int s = 1; s <= NS; ++s) {
-    first(s) = KY(F1(s));
-    last(s) = KY(L1(s));
-  }
-}
-
-}  // namespace
-
 void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const DailyParams& mp, DailyArrays& a) {
   const SeasonalTables tab = makeSeasonalTables();
   const int NS = rs.ns, NY = rs.ny;
@@ -125,7 +98,7 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
     intpt3d5(NS, NY, K, a.KY, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.Dp, a.Dc, a.Du, a.Dh, a.DQ, a.DC, a.ND, a.NDk,
              a.T1, a.T2, a.AD);
     roundLists(NS, a.CNT, a.PY, a.PM, &a.PD, a.CNT1, a.PY1, a.PM1, &a.PD1, a.CNT2, a.PY2, a.PM2, &a.PD2);
-    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, a.SD14, a.SD1, a.SD2);
+    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, &a.SD14, a.SD1, &a.SD2);
     a.passCode = 3;
   } else {
     for (int s = 1; s <= NS; ++s) {
@@ -159,7 +132,7 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
   }
   corri3bd(NS, NY, K, a.KY, a.ND, a.Dc, a.Du, a.Dh, a.TD1, a.TD2, a.AD);
   resultSizes(NS, a.CNT, a.PY, a.PM, &a.PD, a.CNT1, a.PY1, a.PM1, a.S1, a.CNT2, a.PY2, a.PM2, a.S2, a.R1, a.R2b);
-  if (rs.item[11] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, monthlyMeans(NS, NY, a.ND, a.Dh), nullptr);
+  if (rs.item[11] == 1) anomfile('f', rs, a.KY, a.cF1, a.cL1, a.names, dailyMonthlyMeans(NS, NY, a.ND, a.Dh), nullptr);
   final3bd(NS, NY, a.KY, rs, a.F1n, a.L1n, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.R1, &a.R2b, a.C, a.Dh, a.DC,
            a.sdCNT, a.sdDATE, a.sdSIZE, a.ND, a.names);
 }

@@ -41,8 +41,10 @@ struct DailyParams : MethodParams {
 // extent as upper limit). "kept" arrays run on the kept years 1..K, "network" arrays on the
 // network years 1..NY. Monthly value arrays are (station, year, slot): slots 1..12 the
 // monthly anomalies, 13 the annual and 14 the seasonal component.
+// components = 2 (TALVEN3bd) or 1 (talven3td): the one-component run has no T2 and TD2 and has
+// the daily adjustment DA and the second detection pass's lists.
 struct DailyArrays {
-  DailyArrays(int ns, int ny);
+  DailyArrays(int ns, int ny, int components = 2);
 
   int ns;
   int ny;
@@ -99,7 +101,10 @@ struct DailyArrays {
   Real4 Dh;
 
   Real3 T1, T2;               // first-stage annual and seasonal terms (station, kept, month)
-  Real4 TD1, TD2;             // final daily annual and seasonal terms (station, kept, month, day)
+  // Final daily annual and seasonal terms (station, kept, month, day). In talven3td TD1 is the
+  // total daily correction: T1 + DA of the first stage, then the final ANOVA's annual term.
+  Real4 TD1, TD2;
+  Real4 DA;                   // daily adjustment of the monthly correction terms (corcalmd)
 
   Real2 R2;                   // correlation matrix (tkulcm3)
   Int2 IDX;                   // neighbour ranking of the pre-homogenization: station numbers
@@ -138,6 +143,13 @@ struct DailyArrays {
   Int1 sdCNT;
   Int3 sdDATE;
   Real2 sdSIZE;
+
+  // Second detection pass of talven3td: count, month positions (0..120), sizes and sections
+  // (1..120); the break list that noredut makes of them, kept years and months (0..70).
+  Int1 spCNT;
+  Int2 spPOS, spSEC;
+  Real2 spSIZE;
+  Int2 spBY, spBM;
 
   int passCode = 0;
 };
@@ -503,11 +515,26 @@ void final3ud(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
               const Real2& S, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT, Int3& sdDATE,
               const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
 
-// ---- the program ----
+// ---- the programs ----
+
+// Homogenized monthly anomalies of the f files: the mean of every day of the month of Dh
+// (station, network year, month, day) over days 1..ND(y, m).
+Real3 dailyMonthlyMeans(int NS, int NY, const Int2& ND, const Real4& Dh);
+// Network years of the first and last kept year of each station period (kept indices F1, L1),
+// for the spatial-correlation file.
+void periodYears(int NS, const Int1& KY, const Int1& F1, const Int1& L1, Int1& first, Int1& last);
 
 // The stages of a TALVEN3bd run on the run arrays, from the station files to the result files.
 void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const DailyParams& mp, DailyArrays& a);
 // TALVEN3bd from the dialogue to the completion line; returns the exit status.
 int talven3bd();
+
+// Method parameters of talven3td: the daily ones with the detection (and pre-detection)
+// penalty factor 1.4.
+DailyParams talven3tdParams();
+// The stages of a talven3td run on the run arrays, from the station files to the result files.
+void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const DailyParams& mp, DailyArrays& a);
+// talven3td from the dialogue to the completion line; returns the exit status.
+int talven3td();
 
 }  // namespace homog

@@ -52,7 +52,7 @@ void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const Meth
     intpt33(NS, NY, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X4, a.Xn, a.Xh, a.Q, a.Qn, a.T1, a.T2,
             tab.A12);
     roundLists(NS, a.CNT, a.PY, a.PM, nullptr, a.CNT1, a.PY1, a.PM1, nullptr, a.CNT2, a.PY2, a.PM2, nullptr);
-    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, a.SD14, a.SD1, a.SD2);
+    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, &a.SD14, a.SD1, &a.SD2);
     a.passCode = 3;
   } else {
     for (int s = 1; s <= NS; ++s) {

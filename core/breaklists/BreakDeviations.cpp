@@ -7,8 +7,10 @@
 //   cls      in   break classes (station, 1..120)
 //   sec      in   section of each break (station, 1..120)
 //   nsec, sf, sl  in  final reference sections: count, first and last kept year
-//   sd13, sd14    in  section standard deviations, annual and seasonal (station, section)
-//   sd1, sd2      out break standard deviations, annual and seasonal (station, 1..120)
+//   sd13, sd14    in  section standard deviations, annual and seasonal (station, section);
+//                     sd14 null for a one-component run
+//   sd1, sd2      out break standard deviations, annual and seasonal (station, 1..120); sd2
+//                     null with sd14
 // The section number of a class-2 break (an end of a short-term inhomogeneity of the
 // pre-homogenization) refers to the pre-homogenization's own sections, so such a break
 // takes the final section holding its year (sectionHolding); a break without a section
@@ -18,12 +20,12 @@
 namespace homog {
 
 void breakDeviations(int ns, const Int1& cnt, const Int2& py, const Int2& cls, const Int2& sec, const Int1& nsec,
-                     const Int2& sf, const Int2& sl, const Real2& sd13, const Real2& sd14, Real2& sd1, Real2& sd2) {
+                     const Int2& sf, const Int2& sl, const Real2& sd13, const Real2* sd14, Real2& sd1, Real2* sd2) {
   for (int s = 1; s <= ns; ++s) {
     for (int j = 1; j <= cnt(s); ++j) {
       const int e = cls(s, j) == 2 ? sectionHolding(nsec, sf, sl, s, py(s, j)) : sec(s, j);
       sd1(s, j) = e >= 1 ? sd13(s, e) : 0.0f;
-      sd2(s, j) = e >= 1 ? sd14(s, e) : 0.0f;
+      if (sd2 != nullptr) (*sd2)(s, j) = e >= 1 ? (*sd14)(s, e) : 0.0f;
     }
   }
 }

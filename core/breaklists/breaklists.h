@@ -96,9 +96,9 @@ int sectionHolding(const Int1& nsec, const Int2& sf, const Int2& sl, int s, int 
 
 // Annual and seasonal standard deviation of every break (sd1, sd2) from the section
 // deviations of the final sections: the break's own section, or for a class-2 break the
-// final section holding its kept year.
+// final section holding its kept year. sd14 and sd2 null: the annual deviation only.
 void breakDeviations(int ns, const Int1& cnt, const Int2& py, const Int2& cls, const Int2& sec, const Int1& nsec,
-                     const Int2& sf, const Int2& sl, const Real2& sd13, const Real2& sd14, Real2& sd1, Real2& sd2);
+                     const Int2& sf, const Int2& sl, const Real2& sd13, const Real2* sd14, Real2& sd1, Real2* sd2);
 
 // Annual and seasonal result sizes (r1, r2) of the merged break list from the lists of the
 // final annual and seasonal rounds (matched by kept year and month); a break that both

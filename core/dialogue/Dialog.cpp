@@ -9,7 +9,8 @@
 //   returns the run settings (base year included)
 // temperatureDialog: the form of the monthly temperature homogenizers.
 // dailyTemperatureDialog: the form of the daily temperature homogenizers (no outlier
-// question: outliers are always filtered; eleven output items).
+// question: outliers are always filtered; eleven output items); dailyOneComponentDialog:
+// talven3td's, the same with its own item-11 question.
 #include <ostream>
 
 #include "core/dialogue/dialogue.h"
@@ -109,24 +110,37 @@ const DialogForm& temperatureDialog() {
   return form;
 }
 
+namespace {
+
+// The daily form with the question of item 11.
+DialogForm dailyForm(std::string_view anomalyQuestion) {
+  return DialogForm{true,
+                    false,
+                    nullptr,
+                    {},
+                    {" Homogenized daily series (HDS) without gap filling ? Y/N",
+                     " HDS with gap filling in the homogenized period ? Y/N",
+                     " HDS completed with data for the base period ? Y/N",
+                     " Homog. monthly series (HMS) without gap filling ? Y/N",
+                     " HMS with gap filling in the homogenized period ? Y/N",
+                     " HMS completed with data for the base period ? Y/N",
+                     " Table of daily confidence indicators ? Y/N",
+                     " Table of monthly confidence indicators ? Y/N",
+                     " List of breaks ? Y/N",
+                     " Spatial correlations ? Y/N",
+                     anomalyQuestion},
+                    {0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0}};
+}
+
+}  // namespace
+
 const DialogForm& dailyTemperatureDialog() {
-  static const DialogForm form{
-      true,
-      false,
-      nullptr,
-      {},
-      {" Homogenized daily series (HDS) without gap filling ? Y/N",
-       " HDS with gap filling in the homogenized period ? Y/N",
-       " HDS completed with data for the base period ? Y/N",
-       " Homog. monthly series (HMS) without gap filling ? Y/N",
-       " HMS with gap filling in the homogenized period ? Y/N",
-       " HMS completed with data for the base period ? Y/N",
-       " Table of daily confidence indicators ? Y/N",
-       " Table of monthly confidence indicators ? Y/N",
-       " List of breaks ? Y/N",
-       " Spatial correlations ? Y/N",
-       " Raw and homogenized monthly anomaly series ? Y/N"},
-      {0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0}};
+  static const DialogForm form = dailyForm(" Raw and homogenized monthly anomaly series ? Y/N");
+  return form;
+}
+
+const DialogForm& dailyOneComponentDialog() {
+  static const DialogForm form = dailyForm(" Raw and homogen. monthly anomaly series ? Y/N");
   return form;
 }
 

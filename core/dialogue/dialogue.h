@@ -27,6 +27,8 @@ struct DialogForm {
 const DialogForm& temperatureDialog();
 // The dialogue of the daily temperature homogenizers: no outlier question, eleven items.
 const DialogForm& dailyTemperatureDialog();
+// The dialogue of talven3td: the daily one with its own question of item 11.
+const DialogForm& dailyOneComponentDialog();
 // Console dialogue: prompts on out, answers from in; fills the run settings.
 RunSettings dialog(ListReader& in, std::ostream& out, const DialogForm& form);
 inline RunSettings dialog(ListReader& in, std::ostream& out) { return dialog(in, out, temperatureDialog()); }

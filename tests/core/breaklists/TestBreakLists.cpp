@@ -822,7 +822,7 @@ TEST(BreakDeviations, ClassTwoBreaksTakeTheFinalSectionHoldingThem) {
     cls(1, j) = cases[j - 1].cls;
     sec(1, j) = cases[j - 1].sec;
   }
-  breakDeviations(1, cnt, py, cls, sec, nsec, sf, sl, sd13, sd14, sd1, sd2);
+  breakDeviations(1, cnt, py, cls, sec, nsec, sf, sl, sd13, &sd14, sd1, &sd2);
   for (int j = 1; j <= 4; ++j) EXPECT_FLOAT_EQ(sd1(1, j), cases[j - 1].sd1) << j;
   EXPECT_FLOAT_EQ(sd2(1, 2), 0.4f);
 }

@@ -1,6 +1,8 @@
-// TALVEN3bd end to end on synthetic daily networks: the result files and their layouts, breaks
-// found near their inserted days, homogenized daily and monthly series closer to the truth
-// than the raw series, the run without enough coherence, the default package and the stops.
+// The daily temperature programs TALVEN3bd (two components) and talven3td (one component) end
+// to end on synthetic daily networks: the result files and their layouts, breaks found near
+// their inserted days with one size per component, homogenized daily and monthly series
+// closer to the truth than the raw series, the runs without enough coherence and without kept
+// years, the default package and the stops.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,11 +48,24 @@ std::string everyItem(const SynthDailySpec& setup, const std::string& name) {
   return d.str();
 }
 
-int runTalven3bd(const SynthDailyNetwork& net, const std::string& name, const std::string& dialogue) {
-  test::writeDailyFiles(net, name);
-  test::writeExampleAttab();
-  return test::runBuilt("TALVEN3bd", dialogue);
-}
+// A daily temperature program, the number of sizes of its break records and its question of
+// output item 11.
+struct DailyProgram {
+  const char* name;
+  std::size_t sizes;
+  const char* item11;
+};
+std::ostream& operator<<(std::ostream& o, const DailyProgram& p) { return o << p.name; }
+
+class DailyRun : public testing::TestWithParam<DailyProgram> {
+ protected:
+  int run(const SynthDailyNetwork& net, const std::string& name, const std::string& dialogue,
+          std::string* console = nullptr) const {
+    test::writeDailyFiles(net, name);
+    test::writeExampleAttab();
+    return test::runBuilt(GetParam().name, dialogue, console);
+  }
+};
 
 std::vector<std::string> lines(const std::string& file) { return test::splitLines(test::readFile(file)); }
 
@@ -73,10 +88,10 @@ std::vector<std::vector<float>> values(const std::string& file, int leading) {
 
 struct ListedBreak {
   int station, year, month, day;
-  float annual, seasonal;
+  std::vector<float> sizes;
 };
-// Break records of the list of breaks: headers carry "-", break records 6 fields,
-// short-term anomaly records 8.
+// Break records of the list of breaks: headers carry "-", break records 5 or 6 fields (one
+// or two sizes), short-term anomaly records 8.
 std::vector<ListedBreak> listedBreaks(const std::string& file) {
   std::vector<ListedBreak> out;
   int station = 0;
@@ -90,19 +105,22 @@ std::vector<ListedBreak> listedBreaks(const std::string& file) {
     std::vector<float> f;
     float x = 0.0f;
     while (in >> x) f.push_back(x);
-    if (f.size() == 6) {
-      out.push_back({station, static_cast<int>(f[1]), static_cast<int>(f[2]), static_cast<int>(f[3]), f[4], f[5]});
+    if (f.size() == 5 || f.size() == 6) {
+      out.push_back({station, static_cast<int>(f[1]), static_cast<int>(f[2]), static_cast<int>(f[3]),
+                     std::vector<float>(f.begin() + 4, f.end())});
     }
   }
   return out;
 }
 
-TEST(Talven3bdRun, HomogenizesASyntheticDailyNetwork) {
+TEST_P(DailyRun, HomogenizesASyntheticDailyNetwork) {
   test::TempDir dir;
   const SynthDailySpec setup = brokenNetwork();
   const auto net = test::makeSynthDailyNetwork(setup);
-  ASSERT_EQ(runTalven3bd(net, "DSYNT", everyItem(setup, "DSYNT")), 0)
+  std::string console;
+  ASSERT_EQ(run(net, "DSYNT", everyItem(setup, "DSYNT"), &console), 0)
       << test::readFile("Error message.txt") << test::readFile(".stderr");
+  EXPECT_NE(console.find(GetParam().item11), std::string::npos);
   EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n DSYNT homogenisation has been completed.\n"));
 
   // Every file, with its name record and its records per year (and month).
@@ -136,6 +154,8 @@ TEST(Talven3bdRun, HomogenizesASyntheticDailyNetwork) {
   // Every inserted break is listed within a year of its last day before the break, most of
   // them within a month.
   const auto listed = listedBreaks("DSYNTbrk.txt");
+  ASSERT_FALSE(listed.empty());
+  for (const ListedBreak& l : listed) EXPECT_EQ(l.sizes.size(), GetParam().sizes);
   int withinMonth = 0;
   for (const SynthDailyBreak& b : setup.breaks) {
     const int truth = dayNumber(setup.firstYear - 1 + b.year, b.month, b.day) - 1;
@@ -187,7 +207,7 @@ const std::string kNoCoherence =
 
 // Stations 1 and 2 observe the first half, 3 to 5 the second: the first half has no kept
 // year, and no coherent period exists. The default package is chosen.
-TEST(Talven3bdRun, NetworkWithoutCoherence) {
+TEST_P(DailyRun, NetworkWithoutCoherence) {
   test::TempDir dir;
   auto net = test::makeSynthDailyNetwork(test::synthDailySpec(5, 30, 5, 1901));
   for (int s = 1; s <= 5; ++s)
@@ -195,7 +215,7 @@ TEST(Talven3bdRun, NetworkWithoutCoherence) {
       for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= net.ND(y, m); ++d)
           if ((s <= 2) != (y <= 15)) net.observed(s, y, m, d) = kMissing;
-  ASSERT_EQ(runTalven3bd(net, "NOCOH", "NOCOH\n5\n1901\n30\nY\nY\n"), 0) << test::readFile("Error message.txt");
+  ASSERT_EQ(run(net, "NOCOH", "NOCOH\n5\n1901\n30\nY\nY\n"), 0) << test::readFile("Error message.txt");
   EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
   const auto brk = lines("NOCOHbrk.txt");
   ASSERT_EQ(brk.size(), 10u);
@@ -210,7 +230,7 @@ TEST(Talven3bdRun, NetworkWithoutCoherence) {
 // Without a coherent period the dropped years (here the first half, before the first kept
 // year) still show their observed days, not the climatology alone; the anomaly files hold
 // only their name records.
-TEST(Talven3bdRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
+TEST_P(DailyRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
   test::TempDir dir;
   auto net = test::makeSynthDailyNetwork(test::synthDailySpec(5, 30, 6, 1901));
   for (int s = 1; s <= 5; ++s)
@@ -221,7 +241,7 @@ TEST(Talven3bdRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
   std::string dialogue = "DROPY\n5\n1901\n30\nY\nN\n";
   for (int i = 1; i <= 12; ++i) dialogue += (i == 1 || i == 3 || i == 11) ? "Y\n" : "N\n";
   dialogue += "Y\n";
-  ASSERT_EQ(runTalven3bd(net, "DROPY", dialogue), 0) << test::readFile("Error message.txt");
+  ASSERT_EQ(run(net, "DROPY", dialogue), 0) << test::readFile("Error message.txt");
   const auto u = values("DROPY01u.txt", 2), g = values("DROPY01g.txt", 2);
   for (int y : {1, 10, 15})
     for (int m : {1, 7})
@@ -236,23 +256,47 @@ TEST(Talven3bdRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
 
 // A result file that cannot be written and a missing significance table stop the run with
 // their records in "Error message.txt" and exit status 1.
-TEST(Talven3bdRun, FatalStops) {
+TEST_P(DailyRun, FatalStops) {
   auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 12, 8, 1951));
   {
     test::TempDir dir;
     std::filesystem::create_directory("FATAL03v.txt");
-    EXPECT_EQ(runTalven3bd(net, "FATAL", "FATAL\n4\n1951\n12\nY\nY\n"), 1);
+    EXPECT_EQ(run(net, "FATAL", "FATAL\n4\n1951\n12\nY\nY\n"), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), "  I/O error in writing the results, series:  3\n");
     EXPECT_EQ(lines("FATAL02v.txt").size(), 1u + 12u * 12u);
   }
   {
     test::TempDir dir;
     test::writeDailyFiles(net, "FATAL");
-    EXPECT_EQ(test::runBuilt("TALVEN3bd", "FATAL\n4\n1951\n12\nY\nY\n"), 1);
+    EXPECT_EQ(test::runBuilt(GetParam().name, "FATAL\n4\n1951\n12\nY\nY\n"), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in reading auxiliary files\n");
     EXPECT_FALSE(test::fileExists("attab.dat"));
   }
 }
+
+// Each station observes its own 5 of the 20 years: no year has 3 stations, so there is no
+// kept year, no station period and no coherent period; the result files are still written.
+TEST_P(DailyRun, NetworkWithoutKeptYears) {
+  test::TempDir dir;
+  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 20, 9, 1951));
+  for (int s = 1; s <= 4; ++s)
+    for (int y = 1; y <= 20; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= net.ND(y, m); ++d)
+          if ((y - 1) / 5 + 1 != s) net.observed(s, y, m, d) = kMissing;
+  ASSERT_EQ(run(net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\n"), 0)
+      << test::readFile("Error message.txt") << test::readFile(".stderr");
+  EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
+  const auto brk = lines("KZERObrk.txt");
+  ASSERT_EQ(brk.size(), 8u);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(brk[2 * s].substr(3, 26), "     0-   0     0-   0  -1") << brk[2 * s];
+  EXPECT_EQ(lines("KZERO01t.txt").size(), 21u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyTemperaturePrograms, DailyRun,
+                         testing::Values(DailyProgram{"TALVEN3bd", 2, " Raw and homogenized monthly anomaly series ? Y/N"},
+                                         DailyProgram{"talven3td", 1, " Raw and homogen. monthly anomaly series ? Y/N"}),
+                         [](const testing::TestParamInfo<DailyProgram>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace homog
