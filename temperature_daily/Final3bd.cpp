@@ -17,7 +17,8 @@
 //   sdCNT (in) short-term daily anomaly counts; sdDATE (in-out) their start and end (kept
 //   year, month, day): the years of the written anomalies become calendar years
 //   sdSIZE (in) their sizes; ND (in) day-count table; names (in) station names
-// A day still missing stays -999.9 in every series, and its month is -999.9 in s, t and h.
+// A day still missing (-98 or below) stays -999.9 in every series, and its month is -999.9 in
+// s, t and h.
 // A write error stops the run with " I/O error in writing the results, series: " and the
 // station number.
 #include <memory>
@@ -101,7 +102,7 @@ void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
         for (int d = 1; d <= nd; ++d) {
           float& v = Dh(s, y, m, d);
           int& c = DC(s, y, m, d);
-          if (v < -98.0f) {
+          if (v <= -98.0f) {
             v = kMissing;
             missingDay = true;
           } else {

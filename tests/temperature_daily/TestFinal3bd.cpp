@@ -138,7 +138,7 @@ TEST(Final3bd, ListOfBreaksWithDaysAndShortTermAnomalies) {
   EXPECT_EQ(f.a.sdDATE(1, 1, 4), 2002);  // converted in the list itself
 }
 
-// Filled days (codes above 4) and a missing day, with and without the completed series.
+// Filled days (codes above 4) and missing days, with and without the completed series.
 TEST(Final3bd, FilledAndMissingDays) {
   for (int completed = 0; completed <= 1; ++completed) {
     SCOPED_TRACE(completed);
@@ -151,6 +151,8 @@ TEST(Final3bd, FilledAndMissingDays) {
     for (int d = 1; d <= 8; ++d) f.a.DC(1, 2, 5, d) = 5;  // 8: no value without gap filling
     f.a.Dh(1, 4, 6, 10) = kMissing;  // still missing inside the homogenized period
     f.a.DC(1, 4, 6, 10) = 9;
+    f.a.Dh(1, 4, 7, 3) = -98.0f;  // -98 is missing too, as in the readers
+    f.a.DC(1, 4, 7, 3) = 9;
     f.a.DC(2, 3, 1, 2) = 7;  // filled day of a station without homogenized period
     f.write();
     const auto u = lines("ABCDE01u.txt"), v = lines("ABCDE01v.txt"), i = lines("ABCDE01i.txt");
@@ -172,6 +174,8 @@ TEST(Final3bd, FilledAndMissingDays) {
     EXPECT_EQ(v[jun2002].substr(7 + 9 * 7, 7), " -999.9");
     EXPECT_EQ(t[4].substr(41, 7), " -999.9");
     EXPECT_EQ(s[4].substr(41, 7), " -999.9");
+    EXPECT_EQ(v[jun2002 + 1].substr(7 + 2 * 7, 7), " -999.9");
+    EXPECT_EQ(t[4].substr(48, 7), " -999.9");
     if (completed) {
       const auto g = lines("ABCDE01g.txt"), h = lines("ABCDE01h.txt");
       EXPECT_EQ(g[3].substr(7 + 4 * 7, 7), "   14.5");
