@@ -6,21 +6,14 @@
 namespace homog {
 
 const DialogForm& precipitationDailyDialog() {
-  static const DialogForm form{false,
-                               true,
-                               kPrecipMonthNames,
-                               " Would you like outlier filtering ? (Y/N)",
-                               {" Homogenized daily series (HDS) without gap filling ? Y/N",
-                                " HDS with gap filling in the homogenized period ? Y/N",
-                                " HDS completed with data for the base period ? Y/N",
-                                " Homog. monthly series (HMS) without gap filling ? Y/N",
-                                " HMS with gap filling in the homogenized period ? Y/N",
-                                " HMS completed with data for the base period ? Y/N",
-                                " Table of daily confidence indicators ? Y/N",
-                                " Table of monthly confidence indicators ? Y/N",
-                                " List of breaks ? Y/N",
-                                " Spatial correlations ? Y/N"},
-                               {0, 1, 0, 0, 1, 0, 0, 1, 1, 1}};
+  static const DialogForm form = [] {
+    DialogForm f = dailyItems();
+    f.blankBeforeEcho = false;
+    f.echoOnInvalidOk = true;
+    f.seasonNames = kPrecipMonthNames;
+    f.outlierQuestion = " Would you like outlier filtering ? (Y/N)";
+    return f;
+  }();
   return form;
 }
 

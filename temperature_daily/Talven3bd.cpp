@@ -44,52 +44,24 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
     a.passCode = 1;
     homogfdb(NS, a.CNTdet, a.cF1, a.cL1, a.POS, a.NSEC, a.SF, a.SL, a.D1, a.D2, a.Xr, a.Dr, a.Xp, a.Dp, a.NDk, a.Q,
              a.SIZE, a.SEC, tab.A12, mp.datingWidth, mp.contextMargin, mp.secondDivisor, mp.detectPenalty);
-    mergeClasses(NS, true, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
-    auto mergeAndThin = [&] {
-      noredin(NS, K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
-              a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
-      noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);
-    };
     auto firstStageAnova = [&] {
       anova1e(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.Xp, a.Xc, a.Dp, a.Da, a.NSEC, a.SF, a.SL,
               a.D1, a.D2, a.T1, a.S1, a.NDk, a.passCode);
       anova2e(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.Xc, a.Da, a.Dc, a.NSEC, a.SF, a.SL, a.D2,
               a.D1, a.T2, a.NDk, tab.A12, a.AD, tab.B12, tab.SB, a.passCode);
     };
-    mergeAndThin();
-    for (int s = 1; s <= NS; ++s) {
-      a.PY(s, 0) = a.cF1(s) - 1;
-      a.PM(s, 0) = 12;
-    }
+    mergeBreakList(a, mp, true);
     firstStageAnova();
-    // Short-term inhomogeneities of the pre-homogenization count as used again.
-    for (int s = 1; s <= NS; ++s)
-      for (int k = 1; k <= K; ++k)
-        for (int m = 1; m <= 12; ++m) {
-          if (a.Q(s, k, m) != 6) continue;
-          a.Q(s, k, m) = 2;
-          for (int d = 1; d <= a.NDk(k, m); ++d)
-            if (a.DQ(s, k, m, d) == 6) a.DQ(s, k, m, d) = 2;
-        }
+    reuseShortTermMonths(NS, K, a.Q, a.DQ, a.NDk);
     seconde(NS, K, a.stCNT, a.stPOS, a.stSIZE, a.stSEC, a.CNT, a.PY, a.PM, a.cF1, a.cL1, a.NSEC, a.SF, a.SL, a.D1,
             a.Q, tab.A12, mp.shortestIH, mp.seasonalMinSegment, mp.secondaryHalfWidth, mp.secondaryPenalty,
             mp.secondaryStart1, mp.secondaryStart2, mp.outlierSwitch);
-    // The days take the flags of their months where neither is above 8.
-    for (int s = 1; s <= NS; ++s)
-      for (int k = a.F1(s); k <= a.L1(s); ++k)
-        for (int m = 1; m <= 12; ++m)
-          for (int d = 1; d <= a.NDk(k, m); ++d)
-            if (a.DQ(s, k, m, d) <= 8 && a.Q(s, k, m) <= 8) a.DQ(s, k, m, d) = a.Q(s, k, m);
+    monthFlagsToDays(NS, a.F1, a.L1, a.Q, a.DQ, a.NDk);
     intpt3d4(NS, a.KY, a.cF1, a.cL1, a.IDX, a.R2s, a.Dc, a.Dp, a.Xp, a.DQ, a.NDk, a.T1, &a.T2, &a.AD);
-    mergeClasses(NS, false, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
-    mergeAndThin();
+    mergeBreakList(a, mp, false);
     a.passCode = 2;
     firstStageAnova();
-    for (int s = 1; s <= NS; ++s)
-      for (int k = a.cF1(s); k <= a.cL1(s); ++k)
-        for (int m = 1; m <= 12; ++m)
-          for (int d = 1; d <= a.NDk(k, m); ++d)
-            if (a.DQ(s, k, m, d) == 6) a.DQ(s, k, m, d) = 2;
+    reuseShortTermDays(NS, a.cF1, a.cL1, a.DQ, a.NDk);
     daypont(NS, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.S1, a.NSEC, a.SF, a.SL, a.Dp, a.Dc, a.NDk, a.R2,
             mp.dayDatingWidth);
     corri3be(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1, &a.T2, &a.AD);

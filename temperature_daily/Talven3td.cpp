@@ -53,47 +53,24 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
     // The merge ranks the detected breaks by their squared shifts.
     for (int s = 1; s <= NS; ++s)
       for (int j = 1; j <= a.CNTdet(s); ++j) a.SIZE(s, j) = a.SIZE(s, j) * a.SIZE(s, j);
-    mergeClasses(NS, true, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
-    auto mergeAndThin = [&] {
-      noredin(NS, K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
-              a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
-      noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);
-    };
     // The cleaned months and days corrected into Xref and Dc; D2 becomes the corrected
     // difference series in the first call (pass code 1) only.
     auto firstStageAnova = [&] {
       anova1e(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.Xp, a.Xref, a.Dp, a.Dc, a.NSEC, a.SF, a.SL,
               a.D1, a.D2, a.T1, a.S1, a.NDk, a.passCode);
     };
-    mergeAndThin();
-    for (int s = 1; s <= NS; ++s) {
-      a.PY(s, 0) = a.cF1(s) - 1;
-      a.PM(s, 0) = 12;
-    }
+    mergeBreakList(a, mp, true);
     firstStageAnova();
-    // Short-term inhomogeneities of the pre-homogenization count as used again.
-    for (int s = 1; s <= NS; ++s)
-      for (int k = 1; k <= K; ++k)
-        for (int m = 1; m <= 12; ++m) {
-          if (a.Q(s, k, m) != 6) continue;
-          a.Q(s, k, m) = 2;
-          for (int d = 1; d <= a.NDk(k, m); ++d)
-            if (a.DQ(s, k, m, d) == 6) a.DQ(s, k, m, d) = 2;
-        }
+    reuseShortTermMonths(NS, K, a.Q, a.DQ, a.NDk);
     secondeu(NS, K, a.stCNT, a.stPOS, a.stSIZE, a.stSEC, a.CNT, a.PY, a.PM, a.cF1, a.cL1, a.NSEC, a.SF, a.SL, a.D2,
              a.Q, mp.shortestIH, mp.secondaryHalfWidth, mp.secondaryPenalty, mp.secondaryStart1, mp.secondaryStart2,
              mp.outlierSwitch);
     monthFlagsToDays(NS, a.F1, a.L1, a.Q, a.DQ, a.NDk);
     intpt3d4u(NS, a.KY, a.cF1, a.cL1, a.IDX, a.R2s, a.Dc, a.Dp, a.Xp, a.DQ, a.NDk, a.T1);
-    mergeClasses(NS, false, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
-    mergeAndThin();
+    mergeBreakList(a, mp, false);
     a.passCode = 2;
     firstStageAnova();
-    for (int s = 1; s <= NS; ++s)
-      for (int k = a.cF1(s); k <= a.cL1(s); ++k)
-        for (int m = 1; m <= 12; ++m)
-          for (int d = 1; d <= a.NDk(k, m); ++d)
-            if (a.DQ(s, k, m, d) == 6) a.DQ(s, k, m, d) = 2;
+    reuseShortTermDays(NS, a.cF1, a.cL1, a.DQ, a.NDk);
     // Second detection pass with the stronger penalty and longer segments on the corrected
     // difference series; its breaks only place the monthly correction terms.
     homogfdt(NS, a.spCNT, a.cF1, a.cL1, a.spPOS, a.NSEC, a.SF, a.SL, a.D1, a.D2, a.Xr, a.Dr, a.Xp, a.Dp, a.NDk, a.Q,

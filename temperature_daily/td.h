@@ -331,6 +331,11 @@ void corrigud(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, co
 void resetDayFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q, Int4& DQ, const Int2& DCK);
 // The month flags (8 or less) to the days of kept years F..L whose flags are 8 or less.
 void monthFlagsToDays(int NS, const Int1& F, const Int1& L, const Int3& Q, Int4& DQ, const Int2& DCK);
+// After the first-stage ANOVA: months flagged 6 (short-term inhomogeneities) and their days
+// flagged 6 become 2.
+void reuseShortTermMonths(int NS, int K, Int3& Q, Int4& DQ, const Int2& DCK);
+// After the second first-stage ANOVA: days flagged 6 in the homogenized periods become 2.
+void reuseShortTermDays(int NS, const Int1& cF1, const Int1& cL1, Int4& DQ, const Int2& DCK);
 // Daily pre-homogenization of talven3td: the two passes of prehomPasses with the
 // one-component model on months and days (corrigud, the day flags, intpt3d3u). Xr, Xf, Xcl,
 // Xpc: raw, filled, cleaned and pre-corrected monthly anomalies; Dr, Dcl, Df: raw, cleaned and

@@ -51,10 +51,6 @@ void final3u(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& 
              const Int2& PY, const Int2& PM, const Real2& S1, Real3& Xh, const Int3& Q, Int3& Qn,
              const Real2& C, const std::vector<std::string>& names);
 
-// Break-list merge of the monthly drivers on the run arrays: with first, the short-term ends
-// (class 2) and the detected breaks (class 1) into the merged list, then the list starts;
-// otherwise the merged list with its classes and the secondary breaks (class 0).
-void mergeBreakList(MonthlyArrays& a, const MethodParams& mp, bool first);
 // Section whose standard deviation break j of station s takes: its own section for the
 // classes 0 and 1; for class 2 the first final section whose interior holds its kept year,
 // else the first that contains it (0 when none does).

@@ -85,6 +85,30 @@ void kivesz(int ns, Int1& cnt, Int2& py, Int2& pm, Int2& pd, Real2& size1, Real2
 void mergeClasses(int ns, bool first, const Int1& stCnt, Int2& stCls, Int1& cntDet, Int2& clsDet, const Int1& cnt,
                   const Int2& cls);
 
+// Break-list merge of the temperature drivers on their run arrays (MonthlyArrays,
+// DailyArrays): with first, the ends of the short-term inhomogeneities (class 2) and the
+// detected breaks (class 1) merged into the break list (noredin), thinned and converted
+// (noredun), and the list starts set (cF1 - 1, December); otherwise the merged list keeps its
+// classes as the existing list and the new short-term entries (the secondary detection's,
+// class 0) are merged and thinned into it.
+//   a (in-out) run arrays: candidate list st*, detection list CNTdet, POS, SIZE, SEC, CLSdet,
+//     merged list CNT, PY, PM, SIZE, SEC, CLS; cF1, cL1, PF, PL, K in
+//   mp (in) shortest inhomogeneity length and simultaneity window
+template <class RunArrays>
+void mergeBreakList(RunArrays& a, const MethodParams& mp, bool first) {
+  const int NS = a.ns;
+  mergeClasses(NS, first, a.stCNT, a.stCLS, a.CNTdet, a.CLSdet, a.CNT, a.CLS);
+  noredin(NS, a.K, a.cF1, a.cL1, a.stCNT, a.CNTdet, a.CNT, a.stPOS, a.POS, a.stSIZE, a.SIZE, a.stSEC, a.SEC,
+          a.stCLS, a.CLSdet, a.CLS, mp.shortestIH);
+  noredun(NS, a.cF1, a.cL1, a.PF, a.PL, a.CNT, a.POS, a.PY, a.PM, a.SIZE, a.SEC, a.CLS, mp.simultaneityWindow);
+  if (first) {
+    for (int s = 1; s <= NS; ++s) {
+      a.PY(s, 0) = a.cF1(s) - 1;
+      a.PM(s, 0) = 12;
+    }
+  }
+}
+
 // Lists of the final annual (1) and seasonal (2) rounds: entries 0..count + 1 of the merged
 // break list, with the day lists when pd is not null.
 void roundLists(int ns, const Int1& cnt, const Int2& py, const Int2& pm, const Int2* pd, Int1& cnt1, Int2& py1,

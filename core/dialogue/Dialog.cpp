@@ -10,7 +10,8 @@
 // temperatureDialog: the form of the monthly temperature homogenizers.
 // dailyTemperatureDialog: the form of the daily temperature homogenizers (no outlier
 // question: outliers are always filtered; eleven output items); dailyOneComponentDialog:
-// talven3td's, the same with its own item-11 question.
+// talven3td's, the same with its own item-11 question. dailyItems: the ten items that every
+// daily homogenizer asks, with their default package.
 #include <ostream>
 
 #include "core/dialogue/dialogue.h"
@@ -110,26 +111,30 @@ const DialogForm& temperatureDialog() {
   return form;
 }
 
+DialogForm dailyItems() {
+  DialogForm form;
+  form.itemQuestions = {" Homogenized daily series (HDS) without gap filling ? Y/N",
+                        " HDS with gap filling in the homogenized period ? Y/N",
+                        " HDS completed with data for the base period ? Y/N",
+                        " Homog. monthly series (HMS) without gap filling ? Y/N",
+                        " HMS with gap filling in the homogenized period ? Y/N",
+                        " HMS completed with data for the base period ? Y/N",
+                        " Table of daily confidence indicators ? Y/N",
+                        " Table of monthly confidence indicators ? Y/N",
+                        " List of breaks ? Y/N",
+                        " Spatial correlations ? Y/N"};
+  form.defaultItems = {0, 1, 0, 0, 1, 0, 0, 1, 1, 1};
+  return form;
+}
+
 namespace {
 
-// The daily form with the question of item 11.
+// The daily temperature form with the question of item 11 (not in the default package).
 DialogForm dailyForm(std::string_view anomalyQuestion) {
-  return DialogForm{true,
-                    false,
-                    nullptr,
-                    {},
-                    {" Homogenized daily series (HDS) without gap filling ? Y/N",
-                     " HDS with gap filling in the homogenized period ? Y/N",
-                     " HDS completed with data for the base period ? Y/N",
-                     " Homog. monthly series (HMS) without gap filling ? Y/N",
-                     " HMS with gap filling in the homogenized period ? Y/N",
-                     " HMS completed with data for the base period ? Y/N",
-                     " Table of daily confidence indicators ? Y/N",
-                     " Table of monthly confidence indicators ? Y/N",
-                     " List of breaks ? Y/N",
-                     " Spatial correlations ? Y/N",
-                     anomalyQuestion},
-                    {0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0}};
+  DialogForm form = dailyItems();
+  form.itemQuestions.push_back(anomalyQuestion);
+  form.defaultItems.push_back(0);
+  return form;
 }
 
 }  // namespace

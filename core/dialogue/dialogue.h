@@ -25,6 +25,10 @@ struct DialogForm {
 };
 // The dialogue of the monthly temperature homogenizers.
 const DialogForm& temperatureDialog();
+// The output items 1..10 of the daily homogenizers (daily and monthly series, confidence
+// tables, list of breaks, spatial correlations) with their default package; the other
+// fields at their defaults.
+DialogForm dailyItems();
 // The dialogue of the daily temperature homogenizers: no outlier question, eleven items.
 const DialogForm& dailyTemperatureDialog();
 // The dialogue of talven3td: the daily one with its own question of item 11.
