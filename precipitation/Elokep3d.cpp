@@ -35,7 +35,7 @@ namespace {
 // Reads station s into the days Dn, the day flags DQn, the month sums Pm and flags Fm.
 void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& Dn, Int4& DQn,
                  Real3& Pm, Int3& Fm, std::vector<std::string>& names) {
-  readDailyStation(s, NY, network, baseYear, ND, Dn, names, true, [&](int y, int m) {
+  readDailyStation(s, NY, network, baseYear, ND, Dn, names, [&](int y, int m) {
     float sum = 0.0f;
     bool complete = true;
     for (int d = 1; d <= ND(y, m); ++d) {

@@ -43,12 +43,13 @@ void prepap3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1
   intpt31pd(NS, K, KY, F1, L1, F1n, L1n, IDX, R2s, C, Pr, P, Dk, Dn, Q, DQk, DQn, ND, NDk);
   if (outlierSwitch == 1) {
     precipOutlierFilter(NS, NY, K, F1, L1, IQ, C, mode, P, X, Q, minLen, neighbourR, r2three, r2four);
-    // A rescued month has no raw log anomaly (-999.9): it stays out of the new ranking, as
-    // it was out of the first one.
+    // A rescued month has no raw log anomaly: it stays out of the new ranking, as it was out
+    // of the first one. The reader marks an incomplete month by the missing code in place of
+    // its sum (a complete month's sum lies above -3.1, so the code cannot be a sum).
     Int3 Qr({S, Y, M});
     for (int s = 1; s <= NS; ++s)
       for (int k = 1; k <= K; ++k)
-        for (int m = 1; m <= 12; ++m) Qr(s, k, m) = Pr(s, k, m) < -0.1f ? 9 : Q(s, k, m);
+        for (int m = 1; m <= 12; ++m) Qr(s, k, m) = Pr(s, k, m) == kMissing ? 9 : Q(s, k, m);
     spatr3(NS, F1, L1, Xr, Qr, neighbourR, IDX, R2s);
     intpt31pd(NS, K, KY, F1, L1, F1n, L1n, IDX, R2s, C, Pr, P, Dk, Dn, Q, DQk, DQn, ND, NDk);
   }

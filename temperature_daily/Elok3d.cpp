@@ -25,9 +25,10 @@
 //   names       out  station names (40 characters), index 1..NS
 //   baseYear    in   first year - 1
 // A month has a mean when at least ND - 7 of its days are valid (above -98). A missing
-// station file, or one that cannot be opened, ends the run with a run-time error naming the
-// file; no file is created. A record that cannot be read, also one holding a value the reals
-// refuse, stops the run with the read error of the file.
+// station file reads as an empty one and stops the run with " Unexpected EOF in series: ",
+// the station and year index 0; it is not created. A file that exists but cannot be opened,
+// or a record that cannot be read (also one holding a value the reals refuse), stops the run
+// with the read error of the file.
 #include "temperature_daily/td.h"
 
 namespace homog {
@@ -38,7 +39,7 @@ namespace {
 // day codes DQn (9 missing, 0 valid).
 void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& R, Real3& Xn,
                  Int3& Fn, Int4& DQn, std::vector<std::string>& names) {
-  readDailyStation(s, NY, network, baseYear, ND, R, names, false, [&](int y, int m) {
+  readDailyStation(s, NY, network, baseYear, ND, R, names, [&](int y, int m) {
     const int nd = ND(y, m);
     Xn(s, y, m) = kMissing;
     Fn(s, y, m) = 9;

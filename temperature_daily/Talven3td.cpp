@@ -71,8 +71,9 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
     a.passCode = 2;
     firstStageAnova();
     reuseShortTermDays(NS, a.cF1, a.cL1, a.DQ, a.NDk);
-    // Second detection pass with the stronger penalty and longer segments on the corrected
-    // difference series; its breaks only place the monthly correction terms.
+    // Second detection pass with the stronger penalty and longer segments, on the arguments of
+    // the first pass: the filled difference series D1 of the uncorrected anomalies. Its
+    // breaks only place the monthly correction terms.
     homogfdt(NS, a.spCNT, a.cF1, a.cL1, a.spPOS, a.NSEC, a.SF, a.SL, a.D1, a.D2, a.Xr, a.Dr, a.Xp, a.Dp, a.NDk, a.Q,
              a.spSIZE, a.spSEC, mp.datingWidth, mp.contextMargin, mp.detectPenalty * mp.secondPassMult,
              mp.secondMinSegment, a.passCode);

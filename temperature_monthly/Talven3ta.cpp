@@ -62,14 +62,7 @@ void runTalven3ta(const RunSettings& rs, const SignificanceTable& att, const Met
     mergeBreakList(a, mp, false);
     intpt33u(NS, NY, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.X3, a.X2, a.X4, a.Xn, a.Xh, a.Q, a.Qn,
              a.T1);
-    // Break standard deviations from the final sections; a class-2 break takes the final
-    // section holding it (breakSection), since its section number is the pre-homogenization's.
-    for (int s = 1; s <= NS; ++s) {
-      for (int j = 1; j <= a.CNT(s); ++j) {
-        const int e = breakSection(a, s, j);
-        a.SD1(s, j) = e >= 1 ? a.SD13(s, e) : 0.0f;
-      }
-    }
+    breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, nullptr, a.SD1, nullptr);
   } else {
     for (int s = 1; s <= NS; ++s) {
       a.cF1(s) = NY;

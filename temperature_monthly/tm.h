@@ -51,10 +51,6 @@ void final3u(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& 
              const Int2& PY, const Int2& PM, const Real2& S1, Real3& Xh, const Int3& Q, Int3& Qn,
              const Real2& C, const std::vector<std::string>& names);
 
-// Section whose standard deviation break j of station s takes: its own section for the
-// classes 0 and 1; for class 2 the first final section whose interior holds its kept year,
-// else the first that contains it (0 when none does).
-int breakSection(const MonthlyArrays& a, int s, int j);
 
 // The stages of a TALVEN3a run on the run arrays, from the station files to the result files.
 void runTalven3a(const RunSettings& rs, const SignificanceTable& att, const MethodParams& mp, MonthlyArrays& a);

@@ -11,10 +11,13 @@
 //                     sd14 null for a one-component run
 //   sd1, sd2      out break standard deviations, annual and seasonal (station, 1..120); sd2
 //                     null with sd14
-// The section number of a class-2 break (an end of a short-term inhomogeneity of the
-// pre-homogenization) refers to the pre-homogenization's own sections, so such a break
-// takes the final section holding its year (sectionHolding); a break without a section
-// gets 0.
+// A break of class 0 or 1 takes its own section. A class-2 break (an end of a short-term
+// inhomogeneity of the pre-homogenization) carries a section number of the
+// pre-homogenization's own sections: it keeps that section when it is one of the final
+// sections and contains the break's kept year (reference sections overlap, so the stored one
+// is not always the first holding the year); otherwise it takes the final section holding its
+// year (sectionHolding). A break that no final section contains gets 0, so it always fails
+// its significance test and leaves the list.
 #include "core/breaklists/breaklists.h"
 
 namespace homog {
@@ -23,7 +26,12 @@ void breakDeviations(int ns, const Int1& cnt, const Int2& py, const Int2& cls, c
                      const Int2& sf, const Int2& sl, const Real2& sd13, const Real2* sd14, Real2& sd1, Real2* sd2) {
   for (int s = 1; s <= ns; ++s) {
     for (int j = 1; j <= cnt(s); ++j) {
-      const int e = cls(s, j) == 2 ? sectionHolding(nsec, sf, sl, s, py(s, j)) : sec(s, j);
+      int e = sec(s, j);
+      if (cls(s, j) == 2) {
+        const int y = py(s, j);
+        const bool stored = e >= 1 && e <= nsec(s) && sf(s, e) <= y && y <= sl(s, e);
+        if (!stored) e = sectionHolding(nsec, sf, sl, s, y);
+      }
       sd1(s, j) = e >= 1 ? sd13(s, e) : 0.0f;
       if (sd2 != nullptr) (*sd2)(s, j) = e >= 1 ? (*sd14)(s, e) : 0.0f;
     }

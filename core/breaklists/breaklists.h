@@ -115,12 +115,14 @@ void roundLists(int ns, const Int1& cnt, const Int2& py, const Int2& pm, const I
                 Int2& pm1, Int2* pd1, Int1& cnt2, Int2& py2, Int2& pm2, Int2* pd2);
 
 // The final section of station s that holds kept year y: the first whose interior holds it,
-// else the first that contains it; 0 when none does.
+// else the first that contains it; 0 when none does (the section of a class-2 break whose
+// stored section does not serve).
 int sectionHolding(const Int1& nsec, const Int2& sf, const Int2& sl, int s, int y);
 
 // Annual and seasonal standard deviation of every break (sd1, sd2) from the section
-// deviations of the final sections: the break's own section, or for a class-2 break the
-// final section holding its kept year. sd14 and sd2 null: the annual deviation only.
+// deviations of the final sections: the break's own section; for a class-2 break its stored
+// section when that is a final section containing its kept year, else the final section
+// holding the year; 0 without one. sd14 and sd2 null: the annual deviation only.
 void breakDeviations(int ns, const Int1& cnt, const Int2& py, const Int2& cls, const Int2& sec, const Int1& nsec,
                      const Int2& sf, const Int2& sl, const Real2& sd13, const Real2* sd14, Real2& sd1, Real2* sd2);
 

@@ -8,22 +8,20 @@
 //   ND           in   day-count table (network year, month)
 //   R            out  the days (s, y, m, 1..ND(y, m)) as read
 //   names        out  names(s), 40 characters
-//   missingIsEof in   a missing file reads as an empty one (else a run-time error naming it)
 //   month        in   called with y and m after each record is read
 // A record that cannot be read, or holds another year or month, stops the run with " Error
 // when the input file is read", the file name, s and the year index; an early end with
 // " Unexpected EOF in series: ", s and the year index (0 when the name is missing); data
-// after the last month with " Longer file than expected, series :" and s. No file is created.
+// after the last month with " Longer file than expected, series :" and s. A missing file reads
+// as an empty one, so it ends with " Unexpected EOF in series: ", s and 0; it is not created.
 #include "core/input/input.h"
 
 namespace homog {
 
 void readDailyStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& R,
-                      std::vector<std::string>& names, bool missingIsEof,
-                      const std::function<void(int y, int m)>& month) {
+                      std::vector<std::string>& names, const std::function<void(int y, int m)>& month) {
   const std::string file = stationFileName(network, s, "d.txt");
   std::ifstream in = openInput(file);
-  if (!in && !missingIsEof) throw RunTimeError("cannot open the station file \"" + file + "\"");
   ListReader rd(in);
   int y = 0;
   try {

@@ -19,11 +19,10 @@ namespace homog {
 void readMonthlyStation(int s, int NY, const std::string& network, int baseYear, float missingBelow,
                         bool nameAsItem, Real3& Xn, Int3& Qn, std::vector<std::string>& names);
 // Reads the daily station file "<network><ss>d.txt" of station s into R(s, y, m, 1..ND(y, m))
-// and names(s), calling month(y, m) after each record; a missing file reads as empty when
-// missingIsEof, else it is a run-time error. The stops of the daily readers.
+// and names(s), calling month(y, m) after each record; a missing file reads as empty (it is
+// never created). The stops of the daily readers.
 void readDailyStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& R,
-                      std::vector<std::string>& names, bool missingIsEof,
-                      const std::function<void(int y, int m)>& month);
+                      std::vector<std::string>& names, const std::function<void(int y, int m)>& month);
 // Trims the data ends v..w (kept indices) of station s; false when no period remains.
 bool trimStationPeriod(int s, int& v, int& w, int L, const Int1& KY, const Int3& Qn);
 // The read after the last record of station file `file` (station s) must meet its end; a

@@ -82,7 +82,8 @@ void relatin(int NS, int cand, const Int1& F1, const Int1& L1, const Int3& IQ, c
   if (sec.n == 0) return;
 
   // Phase 2. Beyond a tolerance of L1(cand) every section covers every window, so a larger
-  // tolerance changes nothing: the phase-1 sections then stay alone.
+  // tolerance changes nothing: the tolerance stops there. A list still full at that tolerance
+  // keeps the phase-1 sections and the first phase-2 sections found, up to 80 in all.
   const int phase1 = sec.n;
   if (phase1 < kMaxSections) {
     for (int t = 0; t <= L1(cand); ++t) {

@@ -281,5 +281,65 @@ TEST(Prepap3d, OutlierMonthIsReplacedDayByDayAndTheSumsAreTheDaysTotals) {
       }
 }
 
+// The second neighbour ranking leaves out only the incomplete months: a complete month of
+// valid days just above -0.1 (its sum far below -0.1) is ranked, a rescued month is not.
+TEST(Prepap3d, TheSecondRankingLeavesOutOnlyIncompleteMonths) {
+  test::TempDir dir;
+  auto setup = test::synthPrecipDailySpec(6, 20, 17);
+  setup.missingDayRate = 0.003;
+  auto net = test::makeSynthPrecipDailyNetwork(setup);
+  for (int d = 1; d <= 5; ++d) net.days.observed(2, 8, 3, 2 * d) = kMissing;  // rescued
+  test::writeDailyFiles(net.days, kNet);
+  // Station 3, July of year 5: every day -0.05 (valid), so the month is complete with a sum
+  // of -1.55.
+  std::string text = test::readFile(fileOf(3));
+  const std::string record = test::dailyRecord(net.days, 3, 5, 7);
+  const auto at = text.find(record);
+  ASSERT_NE(at, std::string::npos);
+  std::string dry = "1965  7";
+  for (int d = 1; d <= 31; ++d) dry += " -0.05";
+  text.replace(at, record.size(), dry);
+  test::writeFile(fileOf(3), text);
+  Prep got(6, 20, 1961);
+  got.prepare(1);
+
+  // The same steps with the ranking flags taken from the months' completeness.
+  Prep want(6, 20, 1961);
+  want.read();
+  const Dim S{1, 6};
+  Int2 IDX({S, S});
+  Real2 R2s({S, S});
+  spatr3(6, want.F1, want.L1, want.X, want.Q, 0.4f, IDX, R2s);
+  intpt31pd(6, want.K, want.KY, want.F1, want.L1, want.F1n, want.L1n, IDX, R2s, want.C, want.Pr, want.P, want.Dk,
+            want.Dn, want.Q, want.DQk, want.DQn, want.ND, want.NDk);
+  ASSERT_EQ(want.KY(5), 5);
+  ASSERT_EQ(want.KY(8), 8);
+  ASSERT_EQ(want.Q(3, 5, 7), 2);
+  ASSERT_EQ(want.Q(2, 8, 3), 2);
+  Real3 Xr = want.X;
+  precipOutlierFilter(6, 20, want.K, want.F1, want.L1, want.IQ, want.C, 1, want.P, want.X, want.Q, 9, 0.4f, 0.25f,
+                      0.16f);
+  Int3 Qr = want.Q;
+  for (int s = 1; s <= 6; ++s)
+    for (int k = 1; k <= want.K; ++k)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= want.NDk(k, m); ++d)
+          if (net.days.observed(s, want.KY(k), m, d) <= -0.1f) Qr(s, k, m) = 9;
+  spatr3(6, want.F1, want.L1, Xr, Qr, 0.4f, IDX, R2s);
+  intpt31pd(6, want.K, want.KY, want.F1, want.L1, want.F1n, want.L1n, IDX, R2s, want.C, want.Pr, want.P, want.Dk,
+            want.Dn, want.Q, want.DQk, want.DQn, want.ND, want.NDk);
+  int filled = 0;
+  for (int s = 1; s <= 6; ++s)
+    for (int k = 1; k <= want.K; ++k)
+      for (int m = 1; m <= 12; ++m) {
+        ASSERT_EQ(got.P(s, k, m), want.P(s, k, m)) << s << " " << k << " " << m;
+        for (int d = 1; d <= want.NDk(k, m); ++d) {
+          ASSERT_EQ(got.Dk(s, k, m, d), want.Dk(s, k, m, d)) << s << " " << k << " " << m << " " << d;
+          if (want.DQk(s, k, m, d) == 9) ++filled;
+        }
+      }
+  EXPECT_GT(filled, 0);
+}
+
 }  // namespace
 }  // namespace homog

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "support/support.h"
@@ -271,6 +272,43 @@ TEST_P(DailyRun, FatalStops) {
     EXPECT_EQ(test::runBuilt(GetParam().name, "FATAL\n4\n1951\n12\nY\nY\n"), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in reading auxiliary files\n");
     EXPECT_FALSE(test::fileExists("attab.dat"));
+  }
+}
+
+// Errors of a daily station file stop the run with exit status 1 and the file's record in
+// "Error message.txt"; a missing file reads as an empty one and is not created. A stale
+// "Error message.txt" of an earlier run is replaced.
+TEST_P(DailyRun, StationFileErrorsStopWithTheirRecords) {
+  const auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 12, 8, 1951));
+  const std::string dialogue = "FAULT\n4\n1951\n12\nY\nY\n";
+  const std::string file = "FAULT03d.txt";
+  const struct {
+    const char* name;
+    std::function<void(std::string&)> edit;  // the text of station 3's file
+    const char* record;
+  } cases[] = {
+      {"missing file", nullptr, "  Unexpected EOF in series:  3 0"},
+      {"empty file", [](std::string& t) { t.clear(); }, "  Unexpected EOF in series:  3 0"},
+      {"wrong month", [](std::string& t) { t.replace(t.find("\n1953  5") + 6, 2, " 6"); },
+       "  Error when the input file is readFAULT03d.txt 3 3"},
+      {"one value too many", [](std::string& t) { t += "  1.5\n"; }, "  Longer file than expected, series : 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::writeFile("Error message.txt", "stale\n");
+    test::writeDailyFiles(net, "FAULT");
+    test::writeExampleAttab();
+    if (c.edit) {
+      std::string text = test::readFile(file);
+      c.edit(text);
+      test::writeFile(file, text);
+    } else {
+      std::filesystem::remove(file);
+    }
+    EXPECT_EQ(test::runBuilt(GetParam().name, dialogue), 1);
+    EXPECT_EQ(test::readFile("Error message.txt"), std::string(c.record) + "\n");
+    EXPECT_EQ(test::fileExists(file), c.edit != nullptr);
   }
 }
 

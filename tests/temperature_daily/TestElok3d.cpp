@@ -252,19 +252,18 @@ TEST(Elok3d, FileErrorsStopWithTheirMessages) {
   }
 }
 
-TEST(Elok3d, MissingFileIsARunTimeErrorNamingItAndCreatesNothing) {
+TEST(Elok3d, MissingFileReadsAsEmptyAndIsNotCreated) {
   test::TempDir dir;
   test::writeDailyFiles(network(5, 12), kNet);
   std::remove(fileOf(3).c_str());
   Read r(5, 12, 1951);
   try {
     r.run();
-    ADD_FAILURE() << "no error";
-  } catch (const RunTimeError& e) {
-    EXPECT_NE(e.message.find("TESTD03d.txt"), std::string::npos) << e.message;
+    ADD_FAILURE() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.record, "  Unexpected EOF in series:  3 0");
   }
   EXPECT_FALSE(test::fileExists(fileOf(3)));
-  EXPECT_FALSE(test::fileExists("Error message.txt"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -804,27 +805,53 @@ TEST(ResultSizes, SizesFromBothRoundsAndBreaksThatBothRemoved) {
   EXPECT_FLOAT_EQ(r2(1, 2), -0.4f);
 }
 
-// A class-2 break takes the final section that holds its year in its interior (else the
-// first that contains it); other breaks their own section.
-TEST(BreakDeviations, ClassTwoBreaksTakeTheFinalSectionHoldingThem) {
+// The final section holding a kept year: the first whose interior holds it, else the first
+// that contains it, else none.
+TEST(SectionHolding, InteriorFirstThenEnds) {
+  const Dim S{1, 1}, E{1, kMaxSections};
+  Int1 nsec({S}, 3);
+  Int2 sf({S, E}), sl({S, E});
+  const int bounds[3][2] = {{1, 12}, {12, 25}, {30, 40}};
+  for (int e = 1; e <= 3; ++e) sf(1, e) = bounds[e - 1][0], sl(1, e) = bounds[e - 1][1];
+  const struct {
+    int year, want;
+  } cases[] = {{12, 1}, {13, 2}, {1, 1}, {27, 0}, {40, 3}};
+  for (const auto& c : cases) EXPECT_EQ(sectionHolding(nsec, sf, sl, 1, c.year), c.want) << "kept year " << c.year;
+}
+
+// Breaks of classes 0 and 1 take their own section. A class-2 break keeps its stored section
+// when that is a final section containing its year, even where an earlier overlapping
+// section holds the year too; otherwise it takes the section holding its year, or 0.
+TEST(BreakDeviations, ClassTwoBreaksKeepAStoredSectionThatHoldsThem) {
   const Dim S{1, 1}, B{1, kBreakSlots}, E{1, kMaxSections};
-  Int1 cnt({S}, 4), nsec({S}, 2);
+  Int1 nsec({S}, 2);
   Int2 py({S, Dim{0, kBreakSlots}}), cls({S, B}), sec({S, B}), sf({S, E}), sl({S, E});
   Real2 sd13({S, E}), sd14({S, E}), sd1({S, B}), sd2({S, B});
-  sf(1, 1) = 1, sl(1, 1) = 20, sf(1, 2) = 20, sl(1, 2) = 40;
-  sd13(1, 1) = 0.1f, sd14(1, 1) = 0.2f, sd13(1, 2) = 0.3f, sd14(1, 2) = 0.4f;
+  sf(1, 1) = 1, sl(1, 1) = 30, sf(1, 2) = 20, sl(1, 2) = 40;  // overlapping in 20..30
+  sd13(1, 1) = 0.291f, sd14(1, 1) = 0.2f, sd13(1, 2) = 0.647f, sd14(1, 2) = 0.4f;
   const struct {
     int year, cls, sec;
     float sd1;
-  } cases[] = {{10, 1, 2, 0.3f}, {25, 2, 1, 0.3f}, {20, 2, 9, 0.1f}, {50, 2, 1, 0.0f}};
-  for (int j = 1; j <= 4; ++j) {
+  } cases[] = {
+      {10, 1, 2, 0.647f},  // a detected break keeps its section
+      {25, 2, 2, 0.647f},  // stored section 2 holds it, though section 1 does too
+      {20, 2, 2, 0.647f},  // at the first year of its stored section
+      {35, 2, 1, 0.647f},  // stored section 1 does not contain it: the holding one
+      {25, 2, 9, 0.291f},  // no such final section: the first holding one
+      {50, 2, 1, 0.0f},    // no final section contains it
+  };
+  const int n = static_cast<int>(std::size(cases));
+  Int1 cnt({S}, n);
+  for (int j = 1; j <= n; ++j) {
     py(1, j) = cases[j - 1].year;
     cls(1, j) = cases[j - 1].cls;
     sec(1, j) = cases[j - 1].sec;
   }
   breakDeviations(1, cnt, py, cls, sec, nsec, sf, sl, sd13, &sd14, sd1, &sd2);
-  for (int j = 1; j <= 4; ++j) EXPECT_FLOAT_EQ(sd1(1, j), cases[j - 1].sd1) << j;
+  for (int j = 1; j <= n; ++j) EXPECT_FLOAT_EQ(sd1(1, j), cases[j - 1].sd1) << "case " << j;
   EXPECT_FLOAT_EQ(sd2(1, 2), 0.4f);
+  EXPECT_FLOAT_EQ(sd2(1, 5), 0.2f);
+  EXPECT_FLOAT_EQ(sd2(1, 6), 0.0f);
 }
 
 }  // namespace
