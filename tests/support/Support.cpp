@@ -132,14 +132,20 @@ std::vector<std::string> splitLines(const std::string& text) {
   return out;
 }
 
-int runBuilt(const std::string& program, const std::string& input, std::string* output) {
+int runBuilt(const std::string& program, const std::string& input, std::string* output,
+             const std::vector<std::string>& args) {
   writeFile(".stdin", input);
   // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string&&.
   std::string cmd = "'";
   cmd += binaryDir();
   cmd += '/';
   cmd += program;
-  cmd += "' < .stdin > .stdout 2> .stderr";
+  cmd += '\'';
+  for (const std::string& a : args) {
+    cmd += ' ';
+    cmd += a;
+  }
+  cmd += " < .stdin > .stdout 2> .stderr";
   const int st = std::system(cmd.c_str());
   if (output) *output = readFile(".stdout");
   fs::remove(".stdin");

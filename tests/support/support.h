@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/core.h"
@@ -50,8 +51,13 @@ std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int 
 int breaksWithinAYear(const std::vector<std::vector<int>>& found, const std::vector<SynthPrecipBreak>& breaks);
 
 // Runs a built program (by name, from the build folder) in the current directory with the
-// given standard input; returns its exit status and fills its standard output.
-int runBuilt(const std::string& program, const std::string& input, std::string* output = nullptr);
+// given standard input and command-line arguments (words without blanks or quotes); returns
+// its exit status and fills its standard output. The streams stay in ".stdout" and ".stderr".
+int runBuilt(const std::string& program, const std::string& input, std::string* output = nullptr,
+             const std::vector<std::string>& args = {});
+
+// The SHA-256 digest of bytes as 64 lower-case hexadecimal digits, as sha256sum prints it.
+std::string sha256Hex(std::string_view bytes);
 
 // Writes the example significance table "attab.dat" into the current directory.
 void writeExampleAttab();
