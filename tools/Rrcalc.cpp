@@ -40,10 +40,10 @@ void rrcalc(int ns, int ny, int minValid, int minLength, int minPerMonth, int ba
           << '\n';
     }
     out.flush();
-    if (!out) fatal(Record() << " I/O error in writing the correlations, series: " << i);
+    if (!out) fatal(Record() << " I/O error in writing the correlations, series: " << i, cannotWrite("r1precip.dat"));
   }
   out.close();
-  if (!out) fatal(Record() << " I/O error in writing the correlations, series: " << ns);
+  if (!out) fatal(Record() << " I/O error in writing the correlations, series: " << ns, cannotWrite("r1precip.dat"));
 }
 
 }  // namespace homog
