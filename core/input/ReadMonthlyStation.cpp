@@ -57,7 +57,9 @@ void readMonthlyStation(int s, int NY, const std::string& network, int baseYear,
     } catch (const EndOfInput&) {
       fatal(Record() << " Unexpected EOF in series: " << s << y, cannotRead(file));
     }
-    if (year != baseYear + y) fatal(Record() << " Error when the input file is read" << file << s << y, cannotRead(file));
+    if (year != baseYear + y) {
+      fatal(Record() << " Error when the input file is read" << file << s << y, cannotRead(file));
+    }
     for (int m = 1; m <= 12; ++m) Qn(s, y, m) = Xn(s, y, m) < missingBelow ? 9 : 0;
   }
   // Nothing may follow the last year's record.

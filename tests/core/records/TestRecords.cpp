@@ -264,7 +264,9 @@ struct Console {
   std::streambuf* err_;
 };
 
-int writeStop() { fatal(Record() << " I/O error in writing the results, series: " << 3, cannotWrite("EXMPL03t.txt")); }
+int writeStop() {
+  fatal(Record() << " I/O error in writing the results, series: " << 3, cannotWrite("EXMPL03t.txt"));
+}
 int readStop() { fatal(Record() << " Error when an auxiliary file is read", cannotRead("attab.dat")); }
 int plainStop() { fatal(Record() << " Indefinite equation system"); }
 int consoleStop() { throw ConsoleStop((Record() << " I/O hiba" << 1701).str(), cannotWrite("abcPR01d.txt")); }
