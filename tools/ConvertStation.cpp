@@ -5,7 +5,8 @@
 // record "(2I4,31F7.1)" per month of the variable's year range. A calendar cursor walks
 // 1701-01-01 .. 2030-12-31; a day without a record gets -999.9 in all three files.
 // A record that fails the read check or lies behind the cursor ends the program with
-// " Input error:"; an unreadable record or a failed write with " I/O hiba".
+// " Input error:"; an unreadable record or a failed write with " I/O hiba" (input/output
+// error). Each stop names the file it could not read or write.
 //   code    (in) network code, 3 characters
 //   s       (in) station number 1..99
 //   p1, p2  (in) first and last year written to the PR file
@@ -39,13 +40,15 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
 
   DailyRecord rec;  // the held record
   int y = kCalendarFirst, m = 1, d = 1;  // the cursor
-  const auto ioError = [&]() {
-    throw ConsoleStop((Record() << " I/O hiba" << y << m << d << rec.y << rec.m << rec.d).str());
+  const auto ioError = [&](FileFault file) {
+    throw ConsoleStop((Record() << " I/O hiba" << y << m << d << rec.y << rec.m << rec.d).str(),
+                      std::move(file));
   };
   const auto inputError = [&]() {
     throw ConsoleStop((Record() << " Input error:" << y << m << d << rec.y << rec.m << rec.d
                                 << rec.pr << rec.tx << rec.tn)
-                          .str());
+                          .str(),
+                      cannotRead(inName));
   };
 
   // Opened for reading only: a file that does not exist reads as empty.
@@ -55,7 +58,7 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
   for (int v = 0; v < 3; ++v) {
     out[v].open(outName[v], std::ios::trunc);
     out[v] << (Record() << outName[v]).str() << '\n';
-    if (!out[v]) ioError();
+    if (!out[v]) ioError(cannotWrite(outName[v]));
   }
 
   const Format layout("(2I4,31F7.1)");
@@ -76,7 +79,7 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
             rec.tx = rd.readReal();
             rec.tn = rd.readReal();
           } catch (const ReadError&) {
-            ioError();
+            ioError(cannotRead(inName));
           } catch (const EndOfInput&) {
             atEnd = true;
           }
@@ -112,7 +115,7 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
         std::vector<FmtItem> items{y, m};
         for (int k = 1; k <= nd; ++k) items.emplace_back(value(v + 1, k));
         out[v] << layout.write(items) << '\n';
-        if (!out[v]) ioError();
+        if (!out[v]) ioError(cannotWrite(outName[v]));
       };
       // The cursor stands on the month's last day while it is written.
       d = nd;
@@ -128,7 +131,7 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
     m = 12;
     d = 31;
     out[v].close();
-    if (!out[v]) ioError();
+    if (!out[v]) ioError(cannotWrite(outName[v]));
   }
 }
 

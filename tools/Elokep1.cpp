@@ -45,14 +45,15 @@ std::string trimRight(std::string s) {
 void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real3& raw,
                 std::string& name) {
   // Opened for reading only: a file that does not exist reads as empty.
-  std::ifstream in = openInput(trimRight(fileName11));
+  const std::string file = trimRight(fileName11);
+  std::ifstream in = openInput(file);
   const auto readError = [&](int y) {
-    fatal(Record() << " Error when the input file is read " << fileName11 << s << y);
+    fatal(Record() << " Error when the input file is read " << fileName11 << s << y, cannotRead(file));
   };
   std::string line;
   if (!getRecord(in, line)) {
     if (in.bad()) readError(0);
-    fatal(Record() << " Unexpected EOF in series: " << s << 0);
+    fatal(Record() << " Unexpected EOF in series: " << s << 0, cannotRead(file));
   }
   name = readFieldA(line, 40);
 
@@ -67,7 +68,7 @@ void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real
     } catch (const ReadError&) {
       readError(y);
     } catch (const EndOfInput&) {
-      fatal(Record() << " Unexpected EOF in series: " << s << y);
+      fatal(Record() << " Unexpected EOF in series: " << s << y, cannotRead(file));
     }
     if (year != baseYear + y) readError(y);
   }
@@ -79,7 +80,7 @@ void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real
   } catch (const EndOfInput&) {
     return;
   }
-  fatal(Record() << " Longer file than expected, series :" << s);
+  fatal(Record() << " Longer file than expected, series :" << s, cannotRead(file));
 }
 
 // The notice for a second treatable stretch: an empty record, the free-format text record
@@ -225,8 +226,8 @@ void elokep1(int ns, int ny, Int1& first, Int1& last, Real3& raw, Real3& transfo
     std::string line;
     for (int i = 1; i <= ns; ++i) {
       if (!getRecord(in, line)) {
-        if (in.bad()) fatal(Record() << " Error when the names are read" << i);
-        fatal(Record() << " Unexpected EOF in reading names " << i);
+        if (in.bad()) fatal(Record() << " Error when the names are read" << i, cannotRead("names.dat"));
+        fatal(Record() << " Unexpected EOF in reading names " << i, cannotRead("names.dat"));
       }
       files[static_cast<std::size_t>(i)] = readFieldA(line, 11);
     }

@@ -30,6 +30,9 @@ void rrcalc(int ns, int ny, int minValid, int minLength, int minPerMonth, int ba
   const Format header("(I3,I5,A1,I4,2X,A40)");
   const Format entry("(I3,F7.3,2X,A40)");
   std::ofstream out("r1precip.dat", std::ios::trunc);
+  const auto writeError = [](int i) {
+    fatal(Record() << " I/O error in writing the correlations, series: " << i, cannotWrite("r1precip.dat"));
+  };
   for (int i = 1; i <= ns; ++i) {
     out << '\n';
     out << header.write({i, baseYear + first(i), std::string_view("-"), baseYear + last(i),
@@ -40,10 +43,10 @@ void rrcalc(int ns, int ny, int minValid, int minLength, int minPerMonth, int ba
           << '\n';
     }
     out.flush();
-    if (!out) fatal(Record() << " I/O error in writing the correlations, series: " << i);
+    if (!out) writeError(i);
   }
   out.close();
-  if (!out) fatal(Record() << " I/O error in writing the correlations, series: " << ns);
+  if (!out) writeError(ns);
 }
 
 }  // namespace homog

@@ -2,7 +2,8 @@
 // of the daily homogenizers. Reads "paramf.txt" (lines 2, 4, 6 and 8: network code, number
 // of stations, the PR year range, the Tx/Tn year range; lines 1, 3, 5 and 7 are labels),
 // checks each value after its line is read (" Parameter error" on the console and stop),
-// then converts the stations 1..NS in turn. Messages go to the console; a stop ends with a
+// then converts the stations 1..NS in turn. Messages go to the console (standard output; the
+// file a stop could not read or write follows on standard error); a stop ends with a
 // non-zero exit status. Returns the exit status 0 of a normal end.
 #include <fstream>
 #include <sstream>

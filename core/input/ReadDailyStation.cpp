@@ -39,9 +39,9 @@ void readDailyStation(int s, int NY, const std::string& network, int baseYear, c
       }
     }
   } catch (const ReadError&) {
-    fatal(Record() << " Error when the input file is read" << file << s << y);
+    fatal(Record() << " Error when the input file is read" << file << s << y, cannotRead(file));
   } catch (const EndOfInput&) {
-    fatal(Record() << " Unexpected EOF in series: " << s << y);
+    fatal(Record() << " Unexpected EOF in series: " << s << y, cannotRead(file));
   }
   // Nothing may follow the last month of the last year.
   stationFileEnd(rd, file, s, NY);

@@ -13,8 +13,9 @@
 // A record that cannot be read or holds another year stops the run with " Error when the
 // input file is read", the file name, s and the year index; an early end with " Unexpected
 // EOF in series: ", s and the year index; data after the last year with " Longer file than
-// expected, series :" and s; a value the reals refuse is a read error of its record. A missing
-// file, one that cannot be read, or a missing name record ends the run with a run-time error
+// expected, series :" and s; each stop names the file. A value the reals refuse, or a line
+// longer than the record bound, is a read error of its record. A missing file, one that
+// cannot be read, or a missing or unreadable name record ends the run with a run-time error
 // naming the file; no file is created.
 
 #include "core/input/input.h"
@@ -52,11 +53,13 @@ void readMonthlyStation(int s, int NY, const std::string& network, int baseYear,
       year = rd.readInt();
       for (int m = 1; m <= 12; ++m) Xn(s, y, m) = rd.readReal();
     } catch (const ReadError&) {
-      fatal(Record() << " Error when the input file is read" << file << s << y);
+      fatal(Record() << " Error when the input file is read" << file << s << y, cannotRead(file));
     } catch (const EndOfInput&) {
-      fatal(Record() << " Unexpected EOF in series: " << s << y);
+      fatal(Record() << " Unexpected EOF in series: " << s << y, cannotRead(file));
     }
-    if (year != baseYear + y) fatal(Record() << " Error when the input file is read" << file << s << y);
+    if (year != baseYear + y) {
+      fatal(Record() << " Error when the input file is read" << file << s << y, cannotRead(file));
+    }
     for (int m = 1; m <= 12; ++m) Qn(s, y, m) = Xn(s, y, m) < missingBelow ? 9 : 0;
   }
   // Nothing may follow the last year's record.

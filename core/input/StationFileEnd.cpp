@@ -5,7 +5,7 @@
 //   s     in      station number, for the message
 //   NY    in      number of network years: the message's year index is NY + 1
 // A value read stops the run with " Longer file than expected, series :"; a read error with
-// " Error when the input file is read".
+// " Error when the input file is read"; both name the file.
 #include "core/input/input.h"
 
 namespace homog {
@@ -17,9 +17,9 @@ void stationFileEnd(ListReader& rd, const std::string& file, int s, int NY) {
   } catch (const EndOfInput&) {
     return;
   } catch (const ReadError&) {
-    fatal(Record() << " Error when the input file is read" << file << s << NY + 1);
+    fatal(Record() << " Error when the input file is read" << file << s << NY + 1, cannotRead(file));
   }
-  fatal(Record() << " Longer file than expected, series :" << s);
+  fatal(Record() << " Longer file than expected, series :" << s, cannotRead(file));
 }
 
 }  // namespace homog

@@ -51,8 +51,8 @@ struct AttabMessages {
   std::string_view readError = " Error when an auxiliary file is read";
   std::string_view endOfFile = " Unexpected EOF in reading auxiliary files";
 };
-// Reads the 200 entries of "attab.dat" (a fatal stop on a read error, at an early end or
-// when the file is missing).
+// Reads the 200 entries of "attab.dat" (a fatal stop on a read error, on an entry of 0 or
+// below, at an early end or when the file is missing).
 SignificanceTable readAttab(const std::string& path = "attab.dat", const AttabMessages& msg = {});
 
 }  // namespace homog

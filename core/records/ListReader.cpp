@@ -1,5 +1,6 @@
 // ListReader: free-format (list-directed) reads of integers, reals and texts from a text
-// stream, and getRecord, the line reader that treats "\r\n", "\n" and a lone "\r" as line ends.
+// stream, and getRecord, the line reader that treats "\r\n", "\n" and a lone "\r" as line ends
+// and takes at most kMaxRecordLength characters of a line.
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,9 +11,16 @@
 
 namespace homog {
 
-bool getRecord(std::istream& in, std::string& line) {
-  line.clear();
-  if (in.bad()) return false;
+namespace {
+
+enum class LineRead { Line, End, Unreadable, TooLong };
+
+// One line into *line, at most kMaxRecordLength characters: reading stops at the first
+// character past the bound (TooLong, line emptied), so an endless line cannot grow memory.
+// With line == nullptr the rest of the current line is skipped, whatever its length.
+LineRead readLine(std::istream& in, std::string* line) {
+  if (line) line->clear();
+  if (in.bad()) return LineRead::Unreadable;
   std::streambuf* sb = in.rdbuf();
   bool any = false;
   try {
@@ -20,22 +28,35 @@ bool getRecord(std::istream& in, std::string& line) {
       const int c = sb->sbumpc();
       if (c == std::char_traits<char>::eof()) {
         in.setstate(std::ios::eofbit);
-        return any;
+        return any ? LineRead::Line : LineRead::End;
       }
       any = true;
-      if (c == '\n') return true;
+      if (c == '\n') return LineRead::Line;
       if (c == '\r') {
         if (sb->sgetc() == '\n') sb->sbumpc();
-        return true;
+        return LineRead::Line;
       }
-      line += static_cast<char>(c);
+      if (!line) continue;
+      if (line->size() == kMaxRecordLength) {
+        line->clear();
+        return LineRead::TooLong;
+      }
+      *line += static_cast<char>(c);
     }
   } catch (const std::ios_base::failure&) {
     // The file buffer reports a failed read (for instance of a folder) by throwing.
-    line.clear();
+    if (line) line->clear();
     in.setstate(std::ios::badbit);
-    return false;
+    return LineRead::Unreadable;
   }
+}
+
+}  // namespace
+
+bool getRecord(std::istream& in, std::string& line) {
+  const LineRead r = readLine(in, &line);
+  if (r == LineRead::TooLong) in.setstate(std::ios::badbit);  // the file's read error
+  return r == LineRead::Line;
 }
 
 namespace {
@@ -102,9 +123,20 @@ float toFloat(const std::string& s) {
 }  // namespace
 
 bool ListReader::fillLine() {
-  if (!getRecord(in_, line_)) {
-    if (in_.bad()) throw ReadError{};
-    return false;
+  if (skipRest_) {
+    skipRest_ = false;
+    readLine(in_, nullptr);
+  }
+  switch (readLine(in_, &line_)) {
+    case LineRead::Line:
+      break;
+    case LineRead::End:
+      return false;
+    case LineRead::TooLong:
+      skipRest_ = true;
+      throw ReadError{};
+    case LineRead::Unreadable:
+      throw ReadError{};
   }
   ++lineNo_;
   pos_ = 0;

@@ -1,6 +1,6 @@
 // fatal, notice, runProgram: the fatal stop with its record for "Error message.txt", the
 // notices appended to "Control message.txt", and the program wrapper that turns every stop
-// into its message file and exit status.
+// into its message file, its lines on standard error and its exit status.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,7 +17,12 @@ void arrayBoundsFailure(int dim, int index, int lo, int hi) {
                           std::to_string(hi));
 }
 
-void fatal(const Record& record) { throw FatalStop(record.str()); }
+std::string FileFault::line() const {
+  if (path.empty()) return {};
+  return (written ? "cannot write " : "cannot read ") + path;
+}
+
+void fatal(const Record& record, FileFault file) { throw FatalStop(record.str(), std::move(file)); }
 
 void notice(const std::vector<Record>& records) {
   std::ofstream f("Control message.txt", std::ios::app);
@@ -37,11 +42,15 @@ int runProgram(int (*body)()) {
     std::ofstream f("Error message.txt", std::ios::trunc);
     f << stop.record << '\n';
     f.close();
-    if (!f) std::cerr << "cannot write \"Error message.txt\": " << stop.record << '\n';
+    // The console shows the reason too: the message file may be old, or unwritable.
+    std::cerr << stop.record << '\n';
+    if (!stop.file.path.empty()) std::cerr << stop.file.line() << '\n';
+    if (!f) std::cerr << "cannot write Error message.txt\n";
     return 1;
   } catch (const ConsoleStop& stop) {
     std::cout << stop.record << '\n';
     std::cout.flush();
+    if (!stop.file.path.empty()) std::cerr << stop.file.line() << '\n';
     return 1;
   } catch (const RunTimeError& e) {
     std::cout.flush();

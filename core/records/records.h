@@ -3,6 +3,7 @@
 // the fixed-field readers "(Fw.d)" and "(Aw)", and the stops that end a program.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -77,10 +78,16 @@ struct EndOfInput : std::exception {
 // fields, which cannot hold it.
 inline constexpr float kRealReadLimit = 99999.95f;
 
+// Longest line (line end excluded) that a record read takes. A longer line is a read error
+// of its file; the reader stops at the bound, so an endless line cannot grow the process.
+inline constexpr std::size_t kMaxRecordLength = std::size_t{1} << 20;
+
 // Free-format (list-directed) reader. Each read statement starts with beginRead(), which
 // discards what is left of the current line; its items may continue over several lines.
 // Items are separated by blanks, commas or line ends; a carriage return is a line end.
 // Null items, repeat counts and "/" are read errors, and so is a stream that cannot be read.
+// A line longer than kMaxRecordLength is a read error; a later read (the console asking
+// again) first skips the rest of that line.
 class ListReader {
  public:
   explicit ListReader(std::istream& in) : in_(in) {}
@@ -100,6 +107,7 @@ class ListReader {
   std::size_t pos_ = 0;
   bool haveLine_ = false;
   bool afterItem_ = false;
+  bool skipRest_ = false;  // the last line was cut at the bound: skip to its end first
   int lineNo_ = 0;
 };
 
@@ -110,7 +118,8 @@ float readFieldF(std::string_view record, int width, int decimals);
 std::string readFieldA(std::string_view record, int width);
 // One line of a text stream; a carriage return before the line end is dropped.
 // Returns false at the end of the stream, and when the stream cannot be read (a folder, an
-// input error): then in.bad() is set and no exception escapes.
+// input error) or the line is longer than kMaxRecordLength: then in.bad() is set and no
+// exception escapes.
 bool getRecord(std::istream& in, std::string& line);
 // Opens an input text file for reading only. A file that does not exist reads as empty (the
 // stream fails without bad()); one that exists but cannot be opened is a failed read
@@ -118,17 +127,30 @@ bool getRecord(std::istream& in, std::string& line);
 std::ifstream openInput(const std::string& path);
 
 // ---------------------------------------------------------------------------------------
+// The file a stop could not read or write, when the program knows it.
+struct FileFault {
+  std::string path;  // empty: no file known
+  bool written = false;
+  // "cannot read <path>" or "cannot write <path>"; empty without a path.
+  std::string line() const;
+};
+inline FileFault cannotRead(std::string path) { return {std::move(path), false}; }
+inline FileFault cannotWrite(std::string path) { return {std::move(path), true}; }
+
 // Stops. A fatal stop carries the record for "Error message.txt"; a console stop carries a
-// record written to the console; a run-time error carries a message for standard error.
+// record written to the console; both carry the file at fault when known. A run-time error
+// carries a message for standard error.
 struct FatalStop : std::exception {
-  explicit FatalStop(std::string rec) : record(std::move(rec)) {}
+  explicit FatalStop(std::string rec, FileFault f = {}) : record(std::move(rec)), file(std::move(f)) {}
   const char* what() const noexcept override { return record.c_str(); }
   std::string record;
+  FileFault file;
 };
 struct ConsoleStop : std::exception {
-  explicit ConsoleStop(std::string rec) : record(std::move(rec)) {}
+  explicit ConsoleStop(std::string rec, FileFault f = {}) : record(std::move(rec)), file(std::move(f)) {}
   const char* what() const noexcept override { return record.c_str(); }
   std::string record;
+  FileFault file;
 };
 struct RunTimeError : std::exception {
   explicit RunTimeError(std::string msg) : message(std::move(msg)) {}
@@ -137,7 +159,8 @@ struct RunTimeError : std::exception {
 };
 
 // A result file written record by record. A file that cannot be created or written stops
-// the run with the given record (fatal stop); records written before stay in the file.
+// the run with the given record (fatal stop, naming the file); records written before stay
+// in the file.
 class OutFile {
  public:
   OutFile(const std::string& path, Record onError);
@@ -149,17 +172,21 @@ class OutFile {
   void setError(Record onError) { onError_ = std::move(onError); }
 
  private:
-  void fail();
+  [[noreturn]] void fail();
+  std::string path_;
   std::FILE* f_ = nullptr;
   Record onError_;
 };
 
-// Ends the run with one record in "Error message.txt".
-[[noreturn]] void fatal(const Record& record);
+// Ends the run with one record in "Error message.txt"; file: the file it could not read or
+// write, when known.
+[[noreturn]] void fatal(const Record& record, FileFault file = {});
 // Appends a notice to "Control message.txt": an empty record, then each record.
 void notice(const std::vector<Record>& records);
 // Runs a program body, turning each stop into its message and exit status:
-// 0 normal end or plain stop, 1 fatal or console stop, 2 run-time error.
+// 0 normal end or plain stop, 1 fatal or console stop, 2 run-time error. A fatal stop's
+// record also goes to standard error, and the file at fault of a fatal or console stop
+// follows there on a line of its own ("cannot write EXMPL01b.txt").
 int runProgram(int (*body)());
 
 }  // namespace homog

@@ -147,6 +147,11 @@ TEST(SeasonSetup, Table) {
 
 TEST(Talvep3, SignificanceTableMessages) {
   const std::string dialogue = "ABCDE\n10\n1951\n60\n0\nY\nY\nY\n";
+  std::string zeros, negative;
+  for (int i = 1; i <= 200; ++i) {
+    zeros += "  0.000\n";
+    negative += i == 57 ? " -0.480\n" : "  0.480\n";
+  }
   struct {
     const char* attab;  // nullptr: no file
     const char* message;
@@ -154,12 +159,15 @@ TEST(Talvep3, SignificanceTableMessages) {
       {nullptr, "  Unexpected EOF in reading attab.dat\n"},
       {"0.5\n0.5\n", "  Unexpected EOF in reading attab.dat\n"},
       {"0.5\nabc\n", "  Error when attab.dat is read\n"},
+      {zeros.c_str(), "  Error when attab.dat is read\n"},
+      {negative.c_str(), "  Error when attab.dat is read\n"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     if (c.attab) test::writeFile("attab.dat", c.attab);
     EXPECT_EQ(test::runBuilt("talvep3", dialogue), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), c.message);
+    EXPECT_EQ(test::readFile(".stderr"), c.message + std::string("cannot read attab.dat\n"));
     EXPECT_EQ(test::fileExists("attab.dat"), c.attab != nullptr);
   }
 }

@@ -256,7 +256,8 @@ TEST_P(DailyRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
 }
 
 // A result file that cannot be written and a missing significance table stop the run with
-// their records in "Error message.txt" and exit status 1.
+// their records in "Error message.txt" and exit status 1; standard error shows the record and
+// the file at fault.
 TEST_P(DailyRun, FatalStops) {
   auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 12, 8, 1951));
   {
@@ -264,6 +265,8 @@ TEST_P(DailyRun, FatalStops) {
     std::filesystem::create_directory("FATAL03v.txt");
     EXPECT_EQ(run(net, "FATAL", "FATAL\n4\n1951\n12\nY\nY\n"), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), "  I/O error in writing the results, series:  3\n");
+    EXPECT_EQ(test::readFile(".stderr"),
+              "  I/O error in writing the results, series:  3\ncannot write FATAL03v.txt\n");
     EXPECT_EQ(lines("FATAL02v.txt").size(), 1u + 12u * 12u);
   }
   {
@@ -271,6 +274,7 @@ TEST_P(DailyRun, FatalStops) {
     test::writeDailyFiles(net, "FATAL");
     EXPECT_EQ(test::runBuilt(GetParam().name, "FATAL\n4\n1951\n12\nY\nY\n"), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in reading auxiliary files\n");
+    EXPECT_EQ(test::readFile(".stderr"), "  Unexpected EOF in reading auxiliary files\ncannot read attab.dat\n");
     EXPECT_FALSE(test::fileExists("attab.dat"));
   }
 }

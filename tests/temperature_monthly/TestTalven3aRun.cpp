@@ -125,11 +125,20 @@ TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
     std::function<void()> edit;
     int status;
     const char* message;  // "Error message.txt", or the file named on standard error
+    const char* file;     // the line naming the file at fault on standard error (status 1)
   } cases[] = {
-      {"1e39 in April", value("1e39"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n"},
-      {"1e30 in April", value("1e30"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n"},
-      {"attab.dat a folder", folder("attab.dat"), 1, "  Error when an auxiliary file is read\n"},
-      {"station file a folder", folder("HUGEV05.txt"), 2, "HUGEV05.txt"},
+      {"1e39 in April", value("1e39"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n",
+       "cannot read HUGEV07.txt\n"},
+      {"1e30 in April", value("1e30"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n",
+       "cannot read HUGEV07.txt\n"},
+      {"a line past the record bound", value(std::string(kMaxRecordLength, ' ') + "4"), 1,
+       "  Error when the input file is readHUGEV07.txt 7 10\n", "cannot read HUGEV07.txt\n"},
+      {"attab.dat a folder", folder("attab.dat"), 1, "  Error when an auxiliary file is read\n",
+       "cannot read attab.dat\n"},
+      // The spatial-correlation file's write error has the record of the table's read error.
+      {"r1.dat a folder", folder("HUGEVr1.dat"), 1, "  Error when an auxiliary file is read\n",
+       "cannot write HUGEVr1.dat\n"},
+      {"station file a folder", folder("HUGEV05.txt"), 2, "HUGEV05.txt", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +151,7 @@ TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
               c.status);
     if (c.status == 1) {
       EXPECT_EQ(test::readFile("Error message.txt"), c.message);
+      EXPECT_EQ(test::readFile(".stderr"), c.message + std::string(c.file));
     } else {
       EXPECT_FALSE(test::fileExists("Error message.txt"));
       EXPECT_NE(test::readFile(".stderr").find(c.message), std::string::npos);

@@ -541,6 +541,7 @@ TEST(PluvnetProgram, FatalStopAndEndOfInput) {
   writeNames({"a.txt", "b.txt", "c.txt", "d.txt"});
   EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n20\n"), 1);
   EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in series:  1 0\n");
+  EXPECT_EQ(test::readFile(".stderr"), "  Unexpected EOF in series:  1 0\ncannot read a.txt\n");
   EXPECT_FALSE(test::fileExists("a.txt"));
   EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n"), 2);
 }
@@ -558,6 +559,8 @@ TEST(PluvnetProgram, ReportThatCannotBeWritten) {
   EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n12\n"), 1);
   EXPECT_EQ(test::readFile("Error message.txt"),
             "  I/O error in writing the correlations, series:  1\n");
+  EXPECT_EQ(test::readFile(".stderr"),
+            "  I/O error in writing the correlations, series:  1\ncannot write r1precip.dat\n");
 }
 
 }  // namespace

@@ -187,6 +187,18 @@ TEST(SeriesconvConversion, InputErrors) {
     ADD_FAILURE() << "no stop";
   } catch (const ConsoleStop& stop) {
     EXPECT_EQ(stop.record, "  I/O hiba 1701 1 1 0 0 0");
+    EXPECT_EQ(stop.file.line(), "cannot read xyz01.txt");
+  }
+  // An output file that cannot be created: " I/O hiba" too, naming that file.
+  std::filesystem::remove("xyz01.txt");
+  std::filesystem::remove("xyzTx01d.txt");
+  std::filesystem::create_directory("xyzTx01d.txt");
+  try {
+    convertStation("xyz", 1, 1950, 1960, 1950, 1960, dayCountTable());
+    ADD_FAILURE() << "no stop";
+  } catch (const ConsoleStop& stop) {
+    EXPECT_EQ(stop.record, "  I/O hiba 1701 1 1 0 0 0");
+    EXPECT_EQ(stop.file.line(), "cannot write xyzTx01d.txt");
   }
 }
 
@@ -287,6 +299,7 @@ TEST(SeriesconvProgram, InputErrorStopsWithNonZeroStatus) {
   std::string out;
   EXPECT_EQ(test::runBuilt("seriesconv", "", &out), 1);
   EXPECT_EQ(out, "  Input error: 1950 1 3 1950 1 1 1 2 3\n");
+  EXPECT_EQ(test::readFile(".stderr"), "cannot read net02.txt\n");
   EXPECT_EQ(readDaily("netTn01d.txt", dayCountTable()).months.size(), 132u);  // station 1 complete
   EXPECT_EQ(test::splitLines(test::readFile("netPR02d.txt")).size(), 1u);     // in work: name only
   EXPECT_FALSE(test::fileExists("Error message.txt"));

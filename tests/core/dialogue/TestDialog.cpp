@@ -147,6 +147,20 @@ TEST(Dialog, DailyFormHasElevenItemsAndNoOutlierQuestion) {
   EXPECT_EQ(count(console, "outlier"), 0);
 }
 
+// An answer line longer than the record bound cannot be read: its prompt repeats, and the
+// next line is the next answer.
+TEST(Dialog, OverLongAnswerRepeatsThePrompt) {
+  std::string console;
+  const RunSettings rs =
+      answer(std::string(kMaxRecordLength + 10, 'A') + "\nABCDE\n" + std::string(kMaxRecordLength + 1, '1') +
+                 "\n10\n1951\n60\nY\nY\nY\n",
+             &console);
+  EXPECT_EQ(rs.network, "ABCDE");
+  EXPECT_EQ(rs.ns, 10);
+  EXPECT_EQ(count(console, " name of the network: "), 2);
+  EXPECT_EQ(count(console, " number of stations: "), 3);  // twice asked, once echoed
+}
+
 TEST(Dialog, EndOfInputIsARunTimeError) {
   EXPECT_THROW(answer("ABCDE\n10\n"), RunTimeError);
 }
@@ -163,19 +177,22 @@ TEST(SignificanceTable, ReadsTwoHundredRecords) {
   EXPECT_FLOAT_EQ(att(200), 0.5f);
 }
 
-// Entries a float or an F7.1 field cannot hold, and a table that cannot be read at all,
-// stop the run with the table's read error.
-TEST(SignificanceTable, ValuesTooLargeAndUnreadableTableAreReadErrors) {
-  for (const char* entry : {"1e39", ".36D99", "1e30", "1.0E5"}) {
+// Entries a float or an F7.1 field cannot hold, an over-long record, entries of 0 or below
+// (which make every break insignificant, also a blank record, read as 0), and a table that
+// cannot be read at all, stop the run with the table's read error, naming the file.
+TEST(SignificanceTable, ValuesTooLargeNotPositiveAndUnreadableTableAreReadErrors) {
+  for (const std::string& entry : std::vector<std::string>{"1e39", ".36D99", "1e30", "1.0E5", "  0.000", " -0.500",
+                                                        "-.001", "", std::string(kMaxRecordLength + 1, ' ')}) {
     test::TempDir dir;
     std::string text;
-    for (int i = 1; i <= 200; ++i) text += i == 7 ? std::string(entry) + "\n" : "  0.500\n";
+    for (int i = 1; i <= 200; ++i) text += i == 7 ? entry + "\n" : "  0.500\n";
     test::writeFile("attab.dat", text);
     try {
       readAttab();
       ADD_FAILURE() << entry;
     } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.record, "  Error when an auxiliary file is read") << entry;
+      EXPECT_EQ(stop.record, "  Error when an auxiliary file is read") << entry.substr(0, 10);
+      EXPECT_EQ(stop.file.line(), "cannot read attab.dat");
     }
   }
   test::TempDir dir;
@@ -198,6 +215,11 @@ TEST(SignificanceTable, ExampleTable) {
 
 TEST(Talven3a, BadOrShortSignificanceTableStopsTheRun) {
   const std::string dialogue = "ABCDE\n10\n1951\n60\nY\nY\nY\n";
+  std::string zeros, negative;
+  for (int i = 1; i <= 200; ++i) {
+    zeros += "  0.000\n";
+    negative += i == 57 ? " -0.480\n" : "  0.480\n";
+  }
   struct {
     const char* attab;  // nullptr: no file
     const char* message;
@@ -205,12 +227,15 @@ TEST(Talven3a, BadOrShortSignificanceTableStopsTheRun) {
       {nullptr, "  Unexpected EOF in reading auxiliary files\n"},
       {"0.5\n0.5\n", "  Unexpected EOF in reading auxiliary files\n"},
       {"0.5\nabc\n", "  Error when an auxiliary file is read\n"},
+      {zeros.c_str(), "  Error when an auxiliary file is read\n"},
+      {negative.c_str(), "  Error when an auxiliary file is read\n"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     if (c.attab) test::writeFile("attab.dat", c.attab);
     EXPECT_EQ(test::runBuilt("TALVEN3a", dialogue), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), c.message);
+    EXPECT_EQ(test::readFile(".stderr"), c.message + std::string("cannot read attab.dat\n"));
     EXPECT_EQ(test::fileExists("attab.dat"), c.attab != nullptr);  // never created
   }
   test::TempDir dir;

@@ -264,6 +264,9 @@ TEST(Elok3a, FileErrorsStopWithTheirMessages) {
        "  Error when the input file is readTESTA02.txt 2 4"},
       {"text after the last record", [](std::vector<std::string>& l) { l.push_back("end"); },
        "  Error when the input file is readTESTA02.txt 2 41"},
+      {"a year record longer than the record bound",
+       [](std::vector<std::string>& l) { l[3] += std::string(kMaxRecordLength, ' '); },
+       "  Error when the input file is readTESTA02.txt 2 3"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,6 +279,7 @@ TEST(Elok3a, FileErrorsStopWithTheirMessages) {
       ADD_FAILURE() << "no stop";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.record, c.record);
+      EXPECT_EQ(stop.file.line(), "cannot read TESTA02.txt");
     }
   }
 }

@@ -1,9 +1,12 @@
-// Record formats: free-format records, fixed-format records, free-format and fixed-field reads.
+// Record formats: free-format records, fixed-format records, free-format and fixed-field reads,
+// the bound on a line, and what a stop says on the console.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#include <streambuf>
 
 #include "core/records/records.h"
 #include "support/support.h"
@@ -181,6 +184,156 @@ TEST(LineRead, CarriageReturnsEndLines) {
   std::vector<std::string> got;
   while (getRecord(in, line)) got.push_back(line);
   EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+// A line of exactly the bound is read; one character more is the file's read error.
+TEST(LineRead, LinesLongerThanTheBoundAreReadErrors) {
+  const std::string full(kMaxRecordLength, '7');
+  std::istringstream ok(full + "\nnext\n");
+  std::string line;
+  ASSERT_TRUE(getRecord(ok, line));
+  EXPECT_EQ(line.size(), kMaxRecordLength);
+  ASSERT_TRUE(getRecord(ok, line));
+  EXPECT_EQ(line, "next");
+
+  std::istringstream over(full + "7\nnext\n");
+  EXPECT_FALSE(getRecord(over, line));
+  EXPECT_TRUE(over.bad());
+  EXPECT_TRUE(line.empty());
+  std::istringstream again(full + "7\n");
+  ListReader r(again);
+  r.beginRead();
+  EXPECT_THROW(r.readInt(), ReadError);
+}
+
+// An endless source without line ends (a file linked to /dev/zero): the line readers stop one
+// character past the bound instead of growing without end.
+class EndlessLine : public std::streambuf {
+ public:
+  std::size_t served = 0;
+
+ protected:
+  int_type underflow() override {
+    setg(buf_, buf_, buf_ + sizeof buf_);
+    served += sizeof buf_;
+    return traits_type::to_int_type(buf_[0]);
+  }
+
+ private:
+  char buf_[4096] = {};
+};
+
+TEST(LineRead, EndlessLineStopsAtTheBound) {
+  EndlessLine src;
+  std::istream in(&src);
+  std::string line;
+  EXPECT_FALSE(getRecord(in, line));
+  EXPECT_TRUE(in.bad());
+  EXPECT_LE(src.served, kMaxRecordLength + 4096);
+
+  EndlessLine src2;
+  std::istream in2(&src2);
+  ListReader r(in2);
+  r.beginRead();
+  EXPECT_THROW(r.readReal(), ReadError);
+  EXPECT_LE(src2.served, kMaxRecordLength + 4096);
+}
+
+// At the console an over-long answer is one that cannot be read: the next read skips the rest
+// of that line and takes the line after it.
+TEST(ListRead, NextReadAfterAnOverLongLineTakesTheFollowingLine) {
+  std::istringstream in(std::string(3 * kMaxRecordLength, '9') + "\n42\n");
+  ListReader r(in);
+  r.beginRead();
+  EXPECT_THROW(r.readInt(), ReadError);
+  r.beginRead();
+  EXPECT_EQ(r.readInt(), 42);
+}
+
+// Captures what runProgram writes to standard output and standard error.
+struct Console {
+  Console() : out_(std::cout.rdbuf(out.rdbuf())), err_(std::cerr.rdbuf(err.rdbuf())) {}
+  ~Console() {
+    std::cout.rdbuf(out_);
+    std::cerr.rdbuf(err_);
+  }
+  std::ostringstream out, err;
+
+ private:
+  std::streambuf* out_;
+  std::streambuf* err_;
+};
+
+int writeStop() {
+  fatal(Record() << " I/O error in writing the results, series: " << 3, cannotWrite("EXMPL03t.txt"));
+}
+int readStop() { fatal(Record() << " Error when an auxiliary file is read", cannotRead("attab.dat")); }
+int plainStop() { fatal(Record() << " Indefinite equation system"); }
+int consoleStop() { throw ConsoleStop((Record() << " I/O hiba" << 1701).str(), cannotWrite("abcPR01d.txt")); }
+
+// A fatal stop keeps its one record in "Error message.txt" and says it, with the file it could
+// not read or write, on standard error; a console stop names its file on standard error.
+TEST(Stops, FatalStopIsAlsoSaidOnStandardError) {
+  test::TempDir dir;
+  struct {
+    int (*body)();
+    const char* record;
+    const char* err;
+  } cases[] = {
+      {writeStop, "  I/O error in writing the results, series:  3\n",
+       "  I/O error in writing the results, series:  3\ncannot write EXMPL03t.txt\n"},
+      {readStop, "  Error when an auxiliary file is read\n",
+       "  Error when an auxiliary file is read\ncannot read attab.dat\n"},
+      {plainStop, "  Indefinite equation system\n", "  Indefinite equation system\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    Console console;
+    EXPECT_EQ(runProgram(c.body), 1);
+    EXPECT_EQ(test::readFile("Error message.txt"), c.record);
+    EXPECT_EQ(console.err.str(), c.err);
+    EXPECT_EQ(console.out.str(), "");
+  }
+  std::remove("Error message.txt");
+  Console console;
+  EXPECT_EQ(runProgram(consoleStop), 1);
+  EXPECT_EQ(console.out.str(), "  I/O hiba 1701\n");
+  EXPECT_EQ(console.err.str(), "cannot write abcPR01d.txt\n");
+  EXPECT_FALSE(test::fileExists("Error message.txt"));
+}
+
+// A message file that cannot be written is said on standard error after the record.
+TEST(Stops, UnwritableErrorFileIsSaid) {
+  test::TempDir dir;
+  std::filesystem::create_directory("Error message.txt");
+  Console console;
+  EXPECT_EQ(runProgram(writeStop), 1);
+  EXPECT_EQ(console.err.str(),
+            "  I/O error in writing the results, series:  3\ncannot write EXMPL03t.txt\n"
+            "cannot write Error message.txt\n");
+}
+
+// A result file that cannot be created or written names itself in its stop.
+TEST(Stops, ResultFileNamesItselfInItsStop) {
+  test::TempDir dir;
+  std::filesystem::create_directory("ABCDE01t.txt");
+  try {
+    OutFile f("ABCDE01t.txt", Record() << " I/O error in writing the results, series: " << 1);
+    ADD_FAILURE() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.record, "  I/O error in writing the results, series:  1");
+    EXPECT_EQ(stop.file.line(), "cannot write ABCDE01t.txt");
+  }
+  if (test::fileExists("/dev/full")) {
+    try {
+      OutFile f("/dev/full", Record() << " Error when an auxiliary file is read");
+      f.put(std::string(10000, 'x'));
+      f.close();
+      ADD_FAILURE() << "no stop";
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.file.line(), "cannot write /dev/full");
+    }
+  }
 }
 
 }  // namespace
