@@ -80,7 +80,7 @@ void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real
   } catch (const EndOfInput&) {
     return;
   }
-  fatal(Record() << " Longer file than expected, series :" << s, cannotRead(file));
+  fatal(Record() << " Longer file than expected, series :" << s, inFile(file));
 }
 
 // The notice for a second treatable stretch: an empty record, the free-format text record

@@ -19,7 +19,7 @@ void stationFileEnd(ListReader& rd, const std::string& file, int s, int NY) {
   } catch (const ReadError&) {
     fatal(Record() << " Error when the input file is read" << file << s << NY + 1, cannotRead(file));
   }
-  fatal(Record() << " Longer file than expected, series :" << s, cannotRead(file));
+  fatal(Record() << " Longer file than expected, series :" << s, inFile(file));
 }
 
 }  // namespace homog

@@ -19,7 +19,12 @@ void arrayBoundsFailure(int dim, int index, int lo, int hi) {
 
 std::string FileFault::line() const {
   if (path.empty()) return {};
-  return (written ? "cannot write " : "cannot read ") + path;
+  switch (kind) {
+    case Kind::Write: return "cannot write " + path;
+    case Kind::Content: return "in " + path;
+    case Kind::Read: break;
+  }
+  return "cannot read " + path;
 }
 
 void fatal(const Record& record, FileFault file) { throw FatalStop(record.str(), std::move(file)); }

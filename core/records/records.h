@@ -127,15 +127,18 @@ bool getRecord(std::istream& in, std::string& line);
 std::ifstream openInput(const std::string& path);
 
 // ---------------------------------------------------------------------------------------
-// The file a stop could not read or write, when the program knows it.
+// The file at fault of a stop, when the program knows it: one it could not read or write,
+// or one whose content is wrong (data after the last record).
 struct FileFault {
+  enum class Kind { Read, Write, Content };
   std::string path;  // empty: no file known
-  bool written = false;
-  // "cannot read <path>" or "cannot write <path>"; empty without a path.
+  Kind kind = Kind::Read;
+  // "cannot read <path>", "cannot write <path>" or "in <path>"; empty without a path.
   std::string line() const;
 };
-inline FileFault cannotRead(std::string path) { return {std::move(path), false}; }
-inline FileFault cannotWrite(std::string path) { return {std::move(path), true}; }
+inline FileFault cannotRead(std::string path) { return {std::move(path), FileFault::Kind::Read}; }
+inline FileFault cannotWrite(std::string path) { return {std::move(path), FileFault::Kind::Write}; }
+inline FileFault inFile(std::string path) { return {std::move(path), FileFault::Kind::Content}; }
 
 // Stops. A fatal stop carries the record for "Error message.txt"; a console stop carries a
 // record written to the console; both carry the file at fault when known. A run-time error

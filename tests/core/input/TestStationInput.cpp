@@ -279,7 +279,8 @@ TEST(Elok3a, FileErrorsStopWithTheirMessages) {
       ADD_FAILURE() << "no stop";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.record, c.record);
-      EXPECT_EQ(stop.file.line(), "cannot read TESTA02.txt");
+      const bool longer = stop.record.starts_with("  Longer file");
+      EXPECT_EQ(stop.file.line(), longer ? "in TESTA02.txt" : "cannot read TESTA02.txt");
     }
   }
 }

@@ -269,6 +269,7 @@ int writeStop() {
 }
 int readStop() { fatal(Record() << " Error when an auxiliary file is read", cannotRead("attab.dat")); }
 int plainStop() { fatal(Record() << " Indefinite equation system"); }
+int contentStop() { fatal(Record() << " Longer file than expected, series :" << 4, inFile("ABCDE04.txt")); }
 int consoleStop() { throw ConsoleStop((Record() << " I/O hiba" << 1701).str(), cannotWrite("abcPR01d.txt")); }
 
 // A fatal stop keeps its one record in "Error message.txt" and says it, with the file it could
@@ -285,6 +286,8 @@ TEST(Stops, FatalStopIsAlsoSaidOnStandardError) {
       {readStop, "  Error when an auxiliary file is read\n",
        "  Error when an auxiliary file is read\ncannot read attab.dat\n"},
       {plainStop, "  Indefinite equation system\n", "  Indefinite equation system\n"},
+      {contentStop, "  Longer file than expected, series : 4\n",
+       "  Longer file than expected, series : 4\nin ABCDE04.txt\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
