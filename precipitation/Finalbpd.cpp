@@ -12,14 +12,16 @@
 //   PY, PM (in) kept year and month of each break
 //   size1 (in) sizes of the first season set; size2 (in) of the snowy-season set: null in
 //     season mode 1 (finalupd)
-//   Dh (in-out) homogenized days (network axis): -999.9 where filled outside the homogenized
-//     period
+//   Dh (in-out) homogenized days (network axis): -999.9 where still missing or filled
+//     outside the homogenized period
 //   Q (in) kept-axis quality flags (outlier records: months flagged 8)
 //   DC (in-out) daily confidence indicators: the printed codes on return
 //   ND (in) day-count table; names (in) station names
 // The monthly code is the integer part of the 8th largest of the month's day codes plus 0.1:
 // a month with at most 7 days coded above 2 is coded 2 or lower, one with 8 or more gets the
-// 8th highest of their codes. Stops with " More than 300 outliers(?) in series: " and, on a
+// 8th highest of their codes. A day still missing (-98 or below: the correction leaves -999.9
+// for a dropped-year day of -0.01 or below) is -999.9 in every daily series, and its month
+// -999.9 in s, t and h. Stops with " More than 300 outliers(?) in series: " and, on a
 // write error, " I/O error in writing the results, series: ", each with the station number.
 #include <array>
 #include <memory>
@@ -68,10 +70,14 @@ void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const I
       for (int m = 1; m <= 12; ++m) {
         const int nd = ND(y, m);
         float S = 0.0f;
-        bool outside = false;
+        bool outside = false, missingDay = false;
         std::array<float, 32> codes{}, sorted{};
         std::array<int, 32> position{};
         for (int d = 1; d <= nd; ++d) {
+          if (Dh(s, y, m, d) <= -98.0f) {
+            Dh(s, y, m, d) = kMissing;
+            missingDay = true;
+          }
           Dg(y, m, d) = Dh(s, y, m, d);
           Du(y, m, d) = Dh(s, y, m, d);
           if (DC(s, y, m, d) > 2) {
@@ -87,8 +93,8 @@ void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const I
         }
         rendez(codes.data() + 1, sorted.data() + 1, position.data() + 1, nd);
         Mc(y, m) = static_cast<int>(sorted[8]);
-        Sh(y, m) = S;
-        St(y, m) = outside ? kMissing : S;
+        Sh(y, m) = missingDay ? kMissing : S;
+        St(y, m) = outside ? kMissing : Sh(y, m);
         Ss(y, m) = Mc(y, m) > 2 ? kMissing : St(y, m);
       }
     }

@@ -69,6 +69,9 @@ void intpt33p(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1
   };
   const int seasons = type ? 2 : 1;
   auto series = [&](int mm) { return type ? (*type)(mm) : 1; };
+  // Term of the month's series at kept index j. Without kept years (K = 0) every network
+  // year is dropped and its correction year q stays 0: with no term to take off, a filled
+  // month is stored as estimated.
   auto term = [&](int mm, int j) {
     if (j == 0) return 0.0f;
     return series(mm) == 1 ? T1(s, j) : (*T2)(s, j);

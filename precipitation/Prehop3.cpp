@@ -7,7 +7,9 @@
 // terms that corrip3 applies as factors to the uncorrected sums; then the neighbours are
 // ranked anew and, after pass 1, the gaps are refilled and the correlation matrix rebuilt;
 // after pass 2 the final gap filling writes the confidence indicators. Pass 1 runs with the
-// penalty and the thresholds times the first-pass multiplier.
+// penalty and the thresholds times the first-pass multiplier. Without kept years (K = 0) the
+// passes find no sections and no terms, but the final gap filling still fills every missing
+// month (or day) of the network axis.
 //   NS, NY, K  in      number of stations, network years and kept years
 //   KY         in      kept-year map
 //   F1, L1     in      station periods (kept indices); F1n, L1n in: not read
@@ -127,8 +129,6 @@ void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& o
     for (int y = 1; y <= K; ++y)
       for (int k = 1; k <= 14; ++k) XP(s, y, k) = X(s, y, k);
   }
-  // Without kept years no station has a period and there is nothing to correct.
-  if (K < 1) return;
   const bool two = type != nullptr;
   const Dim S{1, NS}, Y{1, K};
   PrehomSetup ps{margin, divisor, minLen, mult * penalty, mult * thr1, mult * thr2, type};

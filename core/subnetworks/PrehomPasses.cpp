@@ -5,7 +5,8 @@
 // that the model applies; then the correlation matrix, the reference sections and difference
 // series are rebuilt, the filters run again and the gaps are filled anew. Pass 1 uses the
 // stricter parameters (times the first-pass multiplier); pass 2 starts again from the
-// working values with the references corrected by pass 1.
+// working values with the references corrected by pass 1. Without kept years (K = 0) both
+// passes run on empty kept axes: no sections, no terms, nothing filled.
 //   model (in) the model's routines and its number of components
 //   NS, NY, K (in); KY (in) kept-year map; F1, L1 (in) station periods
 //   oF1, oL1 (out) section spans;  IQ (in-out) data availability
@@ -107,8 +108,6 @@ void prehomPasses(const PrehomModel& model, int NS, int NY, int K, const Int1& K
     for (int y = 1; y <= K; ++y)
       for (int c = 1; c <= slots; ++c) XC(s, y, c) = XW(s, y, c);
   }
-  // Without kept years no station has a period: the spans stay the (empty) station periods.
-  if (K < 1) return;
   const Dim S{1, NS}, Y{1, K};
   PrehomPass pp{mp.firstPassMult * mp.detectPenalty,
                 {mp.firstPassMult * mp.preSigAnnual, mp.firstPassMult * mp.preSigSeasonal}};

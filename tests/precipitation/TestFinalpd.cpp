@@ -145,5 +145,24 @@ TEST(Finalupd, WithoutCompletedSeriesTheOutsideFilledDayIsCodedNine) {
   EXPECT_EQ(field(w.lines(1, "j.txt")[3], 4, 4, 4), "   2");
 }
 
+// The final correction leaves -999.9 for a day of a dropped year that is valid as read but
+// not above -0.01 (here June 1899 of station 1, coded 2): the day is missing in every daily
+// series, and its month in s, t and h, never summed into a total.
+TEST(Finalupd, ADayStillMissingIsNeverSummed) {
+  test::TempDir dir;
+  Writer w;
+  w.Dh(1, 1, 6, 5) = kMissing;
+  w.run();
+  for (const char* file : {"s.txt", "t.txt", "h.txt"}) EXPECT_EQ(field(w.lines(1, file)[1], 6, 7, 6), " -999.9") << file;
+  EXPECT_EQ(field(w.lines(1, "t.txt")[1], 6, 7, 7), "   31.0");
+  EXPECT_EQ(field(w.lines(1, "j.txt")[1], 4, 4, 6), "   1");
+  const std::size_t jun1899 = 1 + 5;
+  for (const char* file : {"u.txt", "v.txt", "g.txt"}) {
+    EXPECT_EQ(field(w.lines(1, file)[jun1899], 7, 7, 5), " -999.9") << file;
+    EXPECT_EQ(field(w.lines(1, file)[jun1899], 7, 7, 6), "    1.0") << file;
+  }
+  EXPECT_EQ(w.lines(1, "m.txt")[6], "1899  6 -99900");
+}
+
 }  // namespace
 }  // namespace homog

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "precipitation/pr.h"
@@ -83,22 +84,29 @@ TEST(Talvep3Run, AnnualSeries) { checkRun(brokenNetwork(false), 1); }
 
 TEST(Talvep3Run, OrdinaryAndSnowySeasonSeries) { checkRun(brokenNetwork(true), 2); }
 
+// A network of ns stations and ny years from firstYear whose months (station, year, month)
+// for which gap holds are missing.
+test::SynthPrecipNetwork gappedNetwork(int ns, int ny, int firstYear, unsigned seed,
+                                       const std::function<bool(int, int, int)>& gap) {
+  SynthPrecipSpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.firstYear = firstYear;
+  setup.seed = seed;
+  auto net = test::makeSynthPrecipNetwork(setup);
+  for (int s = 1; s <= ns; ++s)
+    for (int y = 1; y <= ny; ++y)
+      for (int m = 1; m <= 12; ++m)
+        if (gap(s, y, m)) net.observed(s, y, m) = kMissing;
+  return net;
+}
+
 TEST(Talvep3Run, NetworkWithoutCoherence) {
   test::TempDir dir;
-  SynthPrecipSpec setup;
-  setup.ns = 5;
-  setup.ny = 60;
-  setup.firstYear = 1901;
-  setup.seed = 8;
-  auto net = test::makeSynthPrecipNetwork(setup);
   // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
-  for (int s = 1; s <= 5; ++s)
-    for (int y = 1; y <= 60; ++y)
-      for (int m = 1; m <= 12; ++m)
-        if ((s <= 2) != (y <= 30)) net.observed(s, y, m) = kMissing;
+  const auto net = gappedNetwork(5, 60, 1901, 8, [](int s, int y, int) { return (s <= 2) != (y <= 30); });
   ASSERT_EQ(runTalvep3(net, "NOCOH", "NOCOH\n5\n1901\n60\n0\nY\nY\nY\n"), 0) << test::readFile("Error message.txt");
-  EXPECT_EQ(test::readFile("Control message.txt"),
-            "\n  There is no enough spatial-temporal coherence,\n  therefore homogenisation has not been done.\n");
+  EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   // The first half is not kept (only 2 stations): stations 1 and 2 have no station period.
   const auto brk = test::splitLines(test::readFile("NOCOHbrk.txt"));
   ASSERT_EQ(brk.size(), 10u);
@@ -107,6 +115,39 @@ TEST(Talvep3Run, NetworkWithoutCoherence) {
   EXPECT_TRUE(test::fileExists("NOCOH05t.txt"));
   EXPECT_TRUE(test::fileExists("NOCOH05j.txt"));
 }
+
+// Every station misses September to December: no network year has more than 2 stations
+// with more than 8 present months, so there is no kept year and no station period. The final
+// gap filling still fills every missing month, from no neighbour: 2.71828 raised to the
+// climatology 0, i.e. 1.0, coded 8 (kept in j, as the completed series is requested); the
+// months lie outside any homogenized period, so s and t print -999.9. Observed months print
+// as read with code 0. Both season modes (first snowy month 0: none).
+class Talvep3WithoutKeptYears : public testing::TestWithParam<int> {};
+
+TEST_P(Talvep3WithoutKeptYears, FillsTheMissingMonths) {
+  test::TempDir dir;
+  const auto net = gappedNetwork(4, 20, 1951, 91, [](int, int, int m) { return m >= 9; });
+  const SynthPrecipSpec& setup = net.setup;
+  ASSERT_EQ(runTalvep3(net, "KZERO", dialogue(setup, "KZERO", GetParam(), 3)), 0) << test::readFile("Error message.txt");
+  EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
+  for (int s = 1; s <= 4; ++s) {
+    const auto series = [&](const char* letter) {
+      return test::readSeriesFile(stationFileName("KZERO", s, letter), setup.ny);
+    };
+    const Real2 sv = series("s.txt"), t = series("t.txt"), h = series("h.txt"), j = series("j.txt");
+    for (int y = 1; y <= setup.ny; ++y)
+      for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(::testing::Message() << "station " << s << ", " << y << " " << m);
+        const bool observed = m <= 8;
+        EXPECT_NEAR(h(y, m), observed ? net.observed(s, y, m) : 1.0f, 0.051f);
+        EXPECT_NEAR(t(y, m), observed ? net.observed(s, y, m) : kMissing, 0.051f);
+        EXPECT_NEAR(sv(y, m), observed ? net.observed(s, y, m) : kMissing, 0.051f);
+        EXPECT_EQ(j(y, m), observed ? 0.0f : 8.0f);
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonModes, Talvep3WithoutKeptYears, testing::Values(0, 11));
 
 TEST(Talvep3Run, FatalStopOfAStage) {
   test::TempDir dir;

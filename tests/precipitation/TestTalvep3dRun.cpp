@@ -147,6 +147,61 @@ TEST(Talvep3dRun, NetworkWithoutCoherence) {
   EXPECT_EQ(brk[0].substr(0, 31), "  1     0-   0     0-   0  -1  ");
 }
 
+// Every station misses one day in each of January to April: no month of those is complete,
+// no network year has more than 2 stations with more than 8 complete months, so there is no
+// kept year and no station period. The final daily gap filling still fills every missing day,
+// from no neighbour: 2.71828 raised to the climatology 0 over the month's days, i.e. 1.0,
+// coded 8 (kept, as the completed series are requested). The completed month h is the sum of
+// its observed days and the filled one; t and s print -999.9 for it, as it lies outside any
+// homogenized period, and its monthly code is that of its observed days, 0. Both season
+// modes (first snowy month 0: none).
+class Talvep3dWithoutKeptYears : public testing::TestWithParam<int> {};
+
+TEST_P(Talvep3dWithoutKeptYears, FillsTheMissingDays) {
+  test::TempDir dir;
+  auto net = test::makeSynthPrecipDailyNetwork(test::synthPrecipDailySpec(4, 10, 29, 1961));
+  const auto gap = [](int s, int y, int m) { return 1 + (7 * s + 3 * y + m) % 28; };
+  for (int s = 1; s <= 4; ++s)
+    for (int y = 1; y <= 10; ++y)
+      for (int m = 1; m <= 4; ++m) net.days.observed(s, y, m, gap(s, y, m)) = kMissing;
+  test::writeDailyFiles(net.days, "KZERO");
+  test::writeExampleAttab();
+  std::ostringstream d;
+  d << "KZERO\n4\n1961\n10\n" << GetParam() << "\n" << (GetParam() != 0 ? "3\n" : "") << "Y\nY\nN\n";
+  for (int i = 0; i < 11; ++i) d << "Y\n";
+  d << "Y\n";
+  ASSERT_EQ(test::runBuilt("talvep3d", d.str()), 0) << test::readFile("Error message.txt");
+  EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
+  for (int s = 1; s <= 4; ++s) {
+    const auto file = [&](const char* letter) { return stationFileName("KZERO", s, letter); };
+    const auto g = test::splitLines(test::readFile(file("g.txt"))), i = test::splitLines(test::readFile(file("i.txt")));
+    const Real2 sv = test::readSeriesFile(file("s.txt"), 10), t = test::readSeriesFile(file("t.txt"), 10),
+                h = test::readSeriesFile(file("h.txt"), 10), j = test::readSeriesFile(file("j.txt"), 10);
+    ASSERT_EQ(g.size(), 121u);
+    ASSERT_EQ(i.size(), 121u);
+    for (int y = 1; y <= 10; ++y)
+      for (int m = 1; m <= 4; ++m) {
+        SCOPED_TRACE(::testing::Message() << "station " << s << ", " << y << " " << m);
+        const std::string& gr = g[static_cast<std::size_t>((y - 1) * 12 + m)];
+        const std::string& ir = i[static_cast<std::size_t>((y - 1) * 12 + m)];
+        float total = 0.0f;
+        for (int day = 1; day <= net.days.ND(y, m); ++day) {
+          const bool filled = day == gap(s, y, m);
+          const float v = filled ? 1.0f : net.days.observed(s, y, m, day);
+          total += v;
+          EXPECT_NEAR(std::stof(gr.substr(static_cast<std::size_t>(7 * day), 7)), v, 0.01f) << day;
+          EXPECT_EQ(ir.substr(static_cast<std::size_t>(4 + 4 * day), 4), filled ? "   8" : "   0") << day;
+        }
+        EXPECT_NEAR(h(y, m), total, 0.051f);
+        EXPECT_EQ(t(y, m), kMissing);
+        EXPECT_EQ(sv(y, m), kMissing);
+        EXPECT_EQ(j(y, m), 0.0f);
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeasonModes, Talvep3dWithoutKeptYears, testing::Values(0, 11));
+
 TEST(Talvep3dRun, MissingStationFileStopsTheRun) {
   test::TempDir dir;
   const auto net = test::makeSynthPrecipDailyNetwork(brokenNetwork(1961));

@@ -326,13 +326,39 @@ TEST_P(DailyRun, NetworkWithoutKeptYears) {
       for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= net.ND(y, m); ++d)
           if ((y - 1) / 5 + 1 != s) net.observed(s, y, m, d) = kMissing;
-  ASSERT_EQ(run(net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\n"), 0)
+  net.observed(1, 2, 3, 10) = kMissing;
+  ASSERT_EQ(run(net, "KZERO", everyItem(net.setup, "KZERO")), 0)
       << test::readFile("Error message.txt") << test::readFile(".stderr");
   EXPECT_EQ(test::readFile("Control message.txt"), kNoCoherence);
   const auto brk = lines("KZERObrk.txt");
   ASSERT_EQ(brk.size(), 8u);
   for (int s = 0; s < 4; ++s) EXPECT_EQ(brk[2 * s].substr(3, 26), "     0-   0     0-   0  -1") << brk[2 * s];
   EXPECT_EQ(lines("KZERO01t.txt").size(), 21u);
+  // Nothing is filled: the observed days of station 1 (1951-1955) print as read with code 0,
+  // every missing day -999.9 with code 9; a month with a missing day is -999.9 in s, t and h
+  // (code 0 with one such day, 9 with all of them), a complete month its mean.
+  const auto g = values("KZERO01g.txt", 2), i = values("KZERO01i.txt", 2);
+  const auto h = values("KZERO01h.txt", 1), t = values("KZERO01t.txt", 1), sv = values("KZERO01s.txt", 1);
+  const auto j = values("KZERO01j.txt", 1);
+  for (int y : {2, 6})
+    for (int m : {3, 4}) {
+      const std::size_t r = static_cast<std::size_t>((y - 1) * 12 + m - 1);
+      const std::size_t c = static_cast<std::size_t>(m - 1), yr = static_cast<std::size_t>(y - 1);
+      float sum = 0.0f;
+      bool missing = false;
+      for (int d = 1; d <= net.ND(y, m); ++d) {
+        const float v = net.observed(1, y, m, d);
+        const std::size_t dc = static_cast<std::size_t>(d - 1);
+        EXPECT_NEAR(g[r][dc], v, 0.01f) << y << " " << m << " " << d;
+        EXPECT_EQ(i[r][dc], v < -98.0f ? 9.0f : 0.0f) << y << " " << m << " " << d;
+        missing = missing || v < -98.0f;
+        sum += v;
+      }
+      const float mean = missing ? kMissing : sum / static_cast<float>(net.ND(y, m));
+      for (const auto* series : {&h, &t, &sv}) EXPECT_NEAR((*series)[yr][c], mean, 0.051f) << y << " " << m;
+      EXPECT_EQ(j[yr][c], y == 6 ? 9.0f : 0.0f) << y << " " << m;
+    }
+  EXPECT_EQ(lines("KZERO01f.txt").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyTemperaturePrograms, DailyRun,

@@ -67,16 +67,24 @@ TEST_P(RunWithoutDetection, NetworkWithoutCoherence) {
 TEST_P(RunWithoutDetection, NetworkWithoutKeptYears) {
   test::TempDir dir;
   const auto net = test::keptYearlessMonthlyNetwork();
-  ASSERT_EQ(test::runMonthlyProgram(GetParam(), net, "KZERO", "KZERO\n4\n1951\n20\nY\nY\nY\n"), 0)
+  ASSERT_EQ(test::runMonthlyProgram(GetParam(), net, "KZERO", test::everyOutputDialogue(net.setup, "KZERO")), 0)
       << test::readFile("Error message.txt") << test::readFile(".stderr");
   EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   const auto brk = test::splitLines(test::readFile("KZERObrk.txt"));
   ASSERT_FALSE(brk.empty());
   EXPECT_EQ(brk[0].substr(0, 29), "  1     0-   0     0-   0  -1");
-  // Observed months outside any station period keep their values and code 0.
+  // Observed months outside any station period keep their values and code 0; without a
+  // homogenized period nothing is filled: the missing months are -999.9 in every series
+  // and coded 9.
   const auto j = test::splitLines(test::readFile("KZERO01j.txt"));
   ASSERT_EQ(j.size(), 21u);
   EXPECT_EQ(j[1], "1951   0   0   0   0   0   0   0   0   9   9   9   9");
+  for (const char* letter : {"s", "t", "h"}) {
+    const Real2 v = test::readSeriesFile(stationFileName("KZERO", 2, std::string(letter) + ".txt"), 20);
+    for (int y = 1; y <= 20; ++y)
+      for (int m = 1; m <= 12; ++m)
+        EXPECT_NEAR(v(y, m), m <= 8 ? net.observed(2, y, m) : kMissing, 0.051f) << letter << " " << y << " " << m;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MonthlyPrograms, RunWithoutDetection, testing::Values("TALVEN3a", "TALVEN3ta"));
