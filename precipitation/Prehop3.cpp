@@ -76,6 +76,8 @@ void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, cons
       continue;
     }
     if (two) {
+      // The member series of the season-mode-2 ANOVA are the pre-homogenized season totals,
+      // so in pass 2 those already corrected by pass 1: as the method has it, not a slip.
       for (int y = 1; y <= K; ++y) {
         Xs(i, y, 13) = XP(s, y, 13);
         Xs(i, y, 14) = XP(s, y, 14);
