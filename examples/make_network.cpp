@@ -187,6 +187,7 @@ int precipitationDaily(int argc, char** argv) {
     setup.seed = 2028;
     setup.breaks = {{2, 15, 6, 1.35f, false}, {4, 25, 12, 0.72f, false}, {6, 10, 3, 1.3f, false},
                     {7, 30, 9, 0.75f, false}};
+    setup.outliers = {{1, 12, 7, 14, 250.0f}, {3, 22, 5, 9, 200.0f}, {8, 34, 10, 3, 300.0f}};
     setup.missingDayRate = 0.003;
     setup.missingMonthRate = 0.003;
     setup.lateStarts = {{5, 8}};
@@ -195,6 +196,10 @@ int precipitationDaily(int argc, char** argv) {
   list << "station year month factor (break after the month)\n";
   for (const SynthPrecipBreak& b : setup.breaks)
     list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.factor << '\n';
+  if (!setup.outliers.empty()) list << "station year month day mm-added (outlier)\n";
+  for (const SynthDailyOutlier& o : setup.outliers)
+    list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.day << ' ' << o.size
+         << '\n';
   if (s.name.size() != 5) return 3;
   const auto net = homog::test::makeSynthPrecipDailyNetwork(setup);
   homog::test::writeDailyFiles(net.days, s.name, 10);
