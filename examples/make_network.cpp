@@ -21,6 +21,12 @@
 //                                     daily temperature with breaks from a day on: the
 //                                     example network EXDAY (8 stations, 1981-2010) or a
 //                                     random one
+//   make_network combined [CODE NS NY FIRST SEED]
+//                                     combined daily files CODEss.txt of seriesconv (per day
+//                                     year, month, day, PR, Tx, Tn; CODE 3 characters): the
+//                                     example CMB (5 stations, 1991-2000, station 5 from
+//                                     1993) or a random one
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -187,6 +193,7 @@ int precipitationDaily(int argc, char** argv) {
     setup.seed = 2028;
     setup.breaks = {{2, 15, 6, 1.35f, false}, {4, 25, 12, 0.72f, false}, {6, 10, 3, 1.3f, false},
                     {7, 30, 9, 0.75f, false}};
+    setup.outliers = {{1, 12, 7, 14, 250.0f}, {3, 22, 5, 9, 200.0f}, {8, 34, 10, 3, 300.0f}};
     setup.missingDayRate = 0.003;
     setup.missingMonthRate = 0.003;
     setup.lateStarts = {{5, 8}};
@@ -195,6 +202,10 @@ int precipitationDaily(int argc, char** argv) {
   list << "station year month factor (break after the month)\n";
   for (const SynthPrecipBreak& b : setup.breaks)
     list << b.station << ' ' << setup.firstYear - 1 + b.year << ' ' << b.month << ' ' << b.factor << '\n';
+  if (!setup.outliers.empty()) list << "station year month day mm-added (outlier)\n";
+  for (const SynthDailyOutlier& o : setup.outliers)
+    list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.day << ' ' << o.size
+         << '\n';
   if (s.name.size() != 5) return 3;
   const auto net = homog::test::makeSynthPrecipDailyNetwork(setup);
   homog::test::writeDailyFiles(net.days, s.name, 10);
@@ -249,23 +260,73 @@ int daily(int argc, char** argv) {
                       });
 }
 
+// Combined daily files: PR from the daily precipitation generator, Tx and Tn half a diurnal
+// range (7 degrees in January, 13 in July) above and below the daily temperature
+// generator's series. A day without temperature is left out; a day without precipitation
+// has the PR -999.9.
+int combined(int argc, char** argv) {
+  std::string code = "CMB";
+  SynthPrecipDailySpec pr = homog::test::synthPrecipDailySpec(5, 10, 2029, 1991);
+  if (argc == 5) {
+    code = argv[0];
+    pr = homog::test::synthPrecipDailySpec(std::atoi(argv[1]), std::atoi(argv[2]),
+                                           static_cast<unsigned>(std::atoi(argv[4])), std::atoi(argv[3]));
+  } else {
+    pr.lateStarts = {{5, 3}};
+  }
+  if (code.size() != 3) return 4;
+  pr.missingDayRate = 0.003;
+  SynthDailySpec t = homog::test::synthDailySpec(pr.ns, pr.ny, pr.seed + 1, pr.firstYear);
+  t.missingDayRate = 0.003;
+  t.lateStarts = pr.lateStarts;
+  const auto rain = homog::test::makeSynthPrecipDailyNetwork(pr);
+  const auto temp = homog::test::makeSynthDailyNetwork(t);
+  for (int st = 1; st <= pr.ns; ++st) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%s%02d.txt", code.c_str(), st);
+    std::ofstream f(name);
+    for (int y = 1; y <= pr.ny; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        const double half = 0.5 * (10.0 + 3.0 * std::cos(6.283185307179586 * (m - 7) / 12.0));
+        for (int d = 1; d <= temp.ND(y, m); ++d) {
+          const float p = rain.days.observed(st, y, m, d), mean = temp.observed(st, y, m, d);
+          if (mean < -98.0f) continue;
+          const auto around = [&](double shift) { return std::round((mean + shift) * 10.0) / 10.0; };
+          char rec[96];
+          std::snprintf(rec, sizeof rec, "%d %d %d %.1f %.1f %.1f\n", pr.firstYear - 1 + y, m, d,
+                        p < -0.1f ? -999.9 : static_cast<double>(p), around(half), around(-half));
+          f << rec;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string kind = argc >= 2 ? argv[1] : "";
   const bool precip = kind == "precipitation", precipDaily = kind == "precipitation-daily",
-             dailyNet = kind == "daily";
-  const int n = precip || precipDaily || dailyNet ? argc - 2 : argc - 1;
+             dailyNet = kind == "daily", combinedFiles = kind == "combined";
+  const int n = precip || precipDaily || dailyNet || combinedFiles ? argc - 2 : argc - 1;
   if (n != 0 && n != 5) {
-    std::fprintf(stderr, "usage: make_network [precipitation | precipitation-daily | daily] [NAME NS NY FIRST SEED]\n");
+    std::fprintf(stderr,
+                 "usage: make_network [precipitation | precipitation-daily | daily] [NAME NS NY FIRST SEED]\n"
+                 "       make_network combined [CODE NS NY FIRST SEED]\n");
     return 2;
   }
-  const int rc = precipDaily ? precipitationDaily(n, argv + 2)
-                 : precip    ? precipitation(n, argv + 2)
-                 : dailyNet  ? daily(n, argv + 2)
-                             : temperature(n, argv + 1);
+  const int rc = precipDaily     ? precipitationDaily(n, argv + 2)
+                 : precip        ? precipitation(n, argv + 2)
+                 : dailyNet      ? daily(n, argv + 2)
+                 : combinedFiles ? combined(n, argv + 2)
+                                 : temperature(n, argv + 1);
   if (rc == 3) {
     std::fprintf(stderr, "the network name has five characters\n");
+    return 2;
+  }
+  if (rc == 4) {
+    std::fprintf(stderr, "the network code has three characters\n");
     return 2;
   }
   return rc;

@@ -3,14 +3,11 @@
 # both monthly temperature programs, each in a fresh work folder (TALVEN3a in out/example,
 # TALVEN3ta in out/example-ta), answering the console dialogue from examples/EXMPL.dialog.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-cmake --workflow --preset release >/dev/null
+source "$(dirname "$0")/lib.sh"
 run() {
   local program="$1" work="$2"
-  rm -rf "$work"
-  mkdir -p "$work"
-  cp "$root"/examples/network/EXMPL??.txt "$root/examples/attab.dat" "$work"/
-  (cd "$work" && "$root/build/release/$program" < "$root/examples/EXMPL.dialog" > console.txt)
+  (fresh_work "$work" "$root"/examples/network/EXMPL??.txt "$root/examples/attab.dat" &&
+    "$root/build/release/$program" < "$root/examples/EXMPL.dialog" > console.txt)
   echo "$program finished; results in $work:"
   tail -n 1 "$work/Control message.txt"
   echo "list of breaks: $work/EXMPLbrk.txt"

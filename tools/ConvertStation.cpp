@@ -5,8 +5,10 @@
 // record "(2I4,31F7.1)" per month of the variable's year range. A calendar cursor walks
 // 1701-01-01 .. 2030-12-31; a day without a record gets -999.9 in all three files.
 // A record that fails the read check or lies behind the cursor ends the program with
-// " Input error:"; an unreadable record or a failed write with " I/O hiba" (input/output
-// error). Each stop names the file it could not read or write.
+// " Input error:"; an unreadable record (one with fewer than six items among them: a record
+// is one line, never completed from the next day's line) or a failed write with " I/O hiba"
+// (input/output error). Each stop names the file it could not read or write. Blank lines are
+// skipped.
 //   code    (in) network code, 3 characters
 //   s       (in) station number 1..99
 //   p1, p2  (in) first and last year written to the PR file
@@ -14,6 +16,7 @@
 //   days    (in) day-count table (1701..2030, 1..12)
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "tools/tools.h"
 
@@ -27,6 +30,16 @@ struct DailyRecord {
 };
 
 float checkTemperature(float t) { return (t < -75.0f || t > 60.0f) ? kMissing : t; }
+
+// The next line of the combined file that is not blank; false at the end of the file.
+// Throws ReadError when the file cannot be read.
+bool nextLine(std::istream& in, std::string& line) {
+  while (getRecord(in, line)) {
+    if (line.find_first_not_of(" \t") != std::string::npos) return true;
+  }
+  if (in.bad()) throw ReadError{};
+  return false;
+}
 
 }  // namespace
 
@@ -53,7 +66,6 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
 
   // Opened for reading only: a file that does not exist reads as empty.
   std::ifstream in = openInput(inName);
-  ListReader rd(in);
   std::ofstream out[3];
   for (int v = 0; v < 3; ++v) {
     out[v].open(outName[v], std::ios::trunc);
@@ -71,17 +83,24 @@ void convertStation(const std::string& code, int s, int p1, int p2, int t1, int 
         if (readSwitch) {
           bool atEnd = false;
           try {
-            rd.beginRead();
-            rec.y = rd.readInt();
-            rec.m = rd.readInt();
-            rec.d = rd.readInt();
-            rec.pr = rd.readReal();
-            rec.tx = rd.readReal();
-            rec.tn = rd.readReal();
+            std::string line;
+            if (nextLine(in, line)) {
+              std::istringstream text(line);
+              ListReader rd(text);
+              rd.beginRead();
+              rec.y = rd.readInt();
+              rec.m = rd.readInt();
+              rec.d = rd.readInt();
+              rec.pr = rd.readReal();
+              rec.tx = rd.readReal();
+              rec.tn = rd.readReal();
+            } else {
+              atEnd = true;
+            }
           } catch (const ReadError&) {
             ioError(cannotRead(inName));
           } catch (const EndOfInput&) {
-            atEnd = true;
+            ioError(cannotRead(inName));  // the line ends before its sixth item
           }
           if (atEnd) {
             rec = DailyRecord{kCalendarLast, 12, 31, kMissing, kMissing, kMissing};

@@ -4,14 +4,11 @@
 # out/example-daily, talven3td in out/example-daily-td), answering the console dialogue from
 # examples/daily/EXDAY.dialog.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-(cd "$root" && cmake --workflow --preset release >/dev/null)
+source "$(dirname "$0")/../lib.sh"
 run() {
   local program="$1" work="$2"
-  rm -rf "$work"
-  mkdir -p "$work"
-  cp "$root"/examples/daily/network/EXDAY??d.txt "$root/examples/attab.dat" "$work"/
-  (cd "$work" && "$root/build/release/$program" < "$root/examples/daily/EXDAY.dialog" > console.txt)
+  (fresh_work "$work" "$root"/examples/daily/network/EXDAY??d.txt "$root/examples/attab.dat" &&
+    "$root/build/release/$program" < "$root/examples/daily/EXDAY.dialog" > console.txt)
   echo "$program finished; results in $work:"
   tail -n 1 "$work/Control message.txt"
   echo "list of breaks: $work/EXDAYbrk.txt"

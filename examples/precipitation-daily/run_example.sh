@@ -4,13 +4,9 @@
 # answering the console dialogue from examples/precipitation-daily/PRCPD.dialog (snowy
 # season November to March, outlier filtering, the default output package).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$(dirname "$0")/../lib.sh"
 work="$root/out/precipitation-daily"
-(cd "$root" && cmake --workflow --preset release >/dev/null)
-rm -rf "$work"
-mkdir -p "$work"
-cp "$root"/examples/precipitation-daily/network/PRCPD??d.txt "$root/examples/attab.dat" "$work"/
-cd "$work"
+fresh_work "$work" "$root"/examples/precipitation-daily/network/PRCPD??d.txt "$root/examples/attab.dat"
 "$root/build/release/talvep3d" < "$root/examples/precipitation-daily/PRCPD.dialog" > console.txt
 echo "talvep3d finished; results in $work:"
 tail -n 1 "Control message.txt"

@@ -5,18 +5,14 @@
 # With the argument "annual" the dialogue of PRECP-annual.dialog is used instead (no snowy
 # season: one annual series, season mode 1) and the work folder is out/precipitation-annual.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$(dirname "$0")/../lib.sh"
 dialog="$root/examples/precipitation/PRECP.dialog"
 work="$root/out/precipitation"
 if [ "${1:-}" = annual ]; then
   dialog="$root/examples/precipitation/PRECP-annual.dialog"
   work="$root/out/precipitation-annual"
 fi
-(cd "$root" && cmake --workflow --preset release >/dev/null)
-rm -rf "$work"
-mkdir -p "$work"
-cp "$root"/examples/precipitation/network/PRECP??.txt "$root/examples/attab.dat" "$work"/
-cd "$work"
+fresh_work "$work" "$root"/examples/precipitation/network/PRECP??.txt "$root/examples/attab.dat"
 "$root/build/release/talvep3" < "$dialog" > console.txt
 echo "talvep3 finished; results in $work:"
 tail -n 1 "Control message.txt"

@@ -1,8 +1,9 @@
 // talvep3 end to end on synthetic precipitation networks in both season modes: the result
-// files, the breaks found near their inserted positions, homogenized totals closer to the
-// truth than the raw ones, the run without coherence and a fatal stop.
+// files, the outliers and breaks found at their inserted positions, homogenized totals
+// closer to the truth than the raw ones, the run without coherence and a fatal stop.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -28,7 +29,7 @@ SynthPrecipSpec brokenNetwork(bool snowyBreak) {
   setup.breaks = {{2, 25, 6, 1.4f, false}, {5, 45, 12, 0.7f, false}, {8, 60, 3, 1.35f, false},
                   {9, 35, 9, 0.75f, false}};
   if (snowyBreak) setup.breaks.push_back({4, 50, 12, 1.5f, true});
-  setup.outliers = {{3, 15, 7, 4.0f}};
+  setup.outliers = {{3, 15, 7, 4.0f}, {6, 52, 10, 4.0f}};
   setup.missingRate = 0.003;
   setup.lateStarts = {{10, 12}};
   return setup;
@@ -62,6 +63,13 @@ void checkRun(const SynthPrecipSpec& setup, int mode) {
     EXPECT_TRUE(test::fileExists(stationFileName(name, 1, std::string(letter) + ".txt"))) << letter;
   }
   EXPECT_TRUE(test::fileExists(name + "r1.dat"));
+
+  // The inserted outliers are listed, the regional dry months are not.
+  std::vector<std::array<int, 3>> inserted;
+  for (const test::SynthPrecipOutlier& o : setup.outliers)
+    inserted.push_back({o.station, setup.firstYear - 1 + o.year, o.month});
+  test::expectListedOutliers(name + "brk.txt", inserted, setup.ns, setup.firstYear,
+                             [&](int s, int y, int m) { return net.observed(s, y, m); });
 
   // At least 3 of every 4 inserted breaks listed within a year of their position.
   const auto found = test::listedBreaks(name + "brk.txt", setup.ns, setup.firstYear, mode);

@@ -1,9 +1,10 @@
 // talvep3d end to end on synthetic daily precipitation networks in both season modes: the
-// result files of the default package and of chosen items, the breaks found near their
-// inserted positions, homogenized monthly totals closer to the truth than the raw ones, the
-// run without coherence and a fatal stop.
+// result files of the default package and of chosen items, the outliers and breaks found at
+// their inserted positions, homogenized monthly totals closer to the truth than the raw
+// ones, the run without coherence and a fatal stop.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -23,6 +24,7 @@ SynthPrecipDailySpec brokenNetwork(int firstYear) {
   setup.lastSnowy = 3;
   setup.breaks = {{2, 12, 6, 1.4f, false}, {4, 22, 12, 0.7f, false}, {6, 30, 3, 1.35f, false},
                   {7, 17, 9, 0.75f, false}};
+  setup.outliers = {{3, 20, 2, 12, 300.0f}, {8, 33, 10, 2, 250.0f}};
   setup.missingDayRate = 0.003;
   setup.missingMonthRate = 0.003;
   setup.lateStarts = {{5, 6}};
@@ -56,12 +58,30 @@ Real2 rawMonthly(const test::SynthPrecipDailyNetwork& net, int s) {
   return raw;
 }
 
-// Breaks listed within a year of the inserted ones (at least 3 of 4), and the homogenized
-// monthly totals (file `letter`) of the stations with breaks at most half as far from the
-// truth as the raw ones.
-void checkBreaks(const test::SynthPrecipDailyNetwork& net, const std::string& name, int records,
-                 const char* letter) {
+// The inserted outliers listed, breaks listed within a year of the inserted ones (at least 3
+// of 4), and the homogenized monthly totals (file `letter`) of the stations with breaks at
+// most half as far from the truth as the raw ones.
+void checkFound(const test::SynthPrecipDailyNetwork& net, const std::string& name, int records,
+                const char* letter) {
   const SynthPrecipDailySpec& setup = net.setup;
+  std::vector<std::array<int, 3>> inserted;
+  for (const test::SynthDailyOutlier& o : setup.outliers)
+    inserted.push_back({o.station, setup.firstYear - 1 + o.year, o.month});
+  // Months are compared by their valid days (a month with at most 7 missing days may be
+  // rescued).
+  test::expectListedOutliers(name + "brk.txt", inserted, setup.ns, setup.firstYear, [&](int s, int y, int m) {
+    float sum = 0.0f;
+    int missing = 0;
+    for (int d = 1; d <= net.days.ND(y, m); ++d) {
+      const float v = net.days.observed(s, y, m, d);
+      if (v < 0.0f) {
+        ++missing;
+      } else {
+        sum += v;
+      }
+    }
+    return missing > 7 ? kMissing : sum;
+  });
   const auto found = test::listedBreaks(name + "brk.txt", setup.ns, setup.firstYear, records);
   const int hits = test::breaksWithinAYear(found, setup.breaks);
   EXPECT_GE(4 * hits, 3 * static_cast<int>(setup.breaks.size())) << hits << " of " << setup.breaks.size();
@@ -85,7 +105,7 @@ TEST(Talvep3dRun, SeasonModeTwoWithTheDefaultPackage) {
   for (const char* letter : {"u", "g", "s", "h", "i", "m", "n"})
     EXPECT_FALSE(test::fileExists(stationFileName("DRUN2", 1, letter + std::string(".txt")))) << letter;
   EXPECT_TRUE(test::fileExists("DRUN2r1.dat"));
-  checkBreaks(net, "DRUN2", 2, "t");
+  checkFound(net, "DRUN2", 2, "t");
 }
 
 TEST(Talvep3dRun, SeasonModeOneWithChosenItemsAcross1900) {
@@ -119,7 +139,7 @@ TEST(Talvep3dRun, SeasonModeOneWithChosenItemsAcross1900) {
         ++observed;
       }
   EXPECT_GT(observed, 400);
-  checkBreaks(net, "DRUN1", 1, "h");
+  checkFound(net, "DRUN1", 1, "h");
 }
 
 TEST(Talvep3dRun, NetworkWithoutCoherence) {

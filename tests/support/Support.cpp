@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,8 +79,12 @@ float relativeError(const Real2& series, const Real3& truth, int s, int ny) {
   });
 }
 
-std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int firstYear, int records) {
-  std::vector<std::vector<int>> found(static_cast<std::size_t>(ns) + 1);
+namespace {
+// Calls record(station, year, month, in, outlier, line) for every break record (outlier
+// false) and outlier record (true) of a precipitation list of breaks, `in` holding the rest
+// of the line.
+template <class F>
+void walkPrecipList(const std::string& file, F record) {
   int station = 0, left = 0;
   for (const std::string& line : test::splitLines(test::readFile(file))) {
     if (line.empty()) continue;
@@ -93,15 +99,51 @@ std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int 
       left = count;
       continue;
     }
-    if (left-- <= 0) continue;  // outlier records
     in >> month;
+    record(station, year, month, in, left-- <= 0, line);
+  }
+}
+}  // namespace
+
+std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int firstYear, int records) {
+  std::vector<std::vector<int>> found(static_cast<std::size_t>(ns) + 1);
+  walkPrecipList(file, [&](int station, int year, int month, std::istringstream& in, bool outlier,
+                           const std::string& line) {
+    if (outlier) return;
     float f1 = 0.0f, f2 = 0.0f;
     in >> f1;
     EXPECT_EQ(static_cast<bool>(in >> f2), records == 2) << line;
     EXPECT_EQ(line.size(), records == 2 ? 26u : 19u) << line;
     found[static_cast<std::size_t>(station)].push_back((year - firstYear + 1) * 12 + month);
-  }
+  });
   return found;
+}
+
+std::vector<std::array<int, 3>> listedOutliers(const std::string& file) {
+  std::vector<std::array<int, 3>> found;
+  walkPrecipList(file, [&](int station, int year, int month, std::istringstream&, bool outlier,
+                           const std::string& line) {
+    if (!outlier) return;
+    EXPECT_EQ(line.size(), 12u) << line;
+    found.push_back({station, year, month});
+  });
+  return found;
+}
+
+void expectListedOutliers(const std::string& file, const std::vector<std::array<int, 3>>& inserted, int ns,
+                          int firstYear, const std::function<float(int, int, int)>& total) {
+  const auto listed = listedOutliers(file);
+  for (const auto& o : inserted)
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), o), 1) << "station " << o[0] << ", " << o[1] << "/" << o[2];
+  for (const auto& [s, year, m] : listed) {
+    const int y = year - firstYear + 1;
+    std::vector<float> others;
+    for (int j = 1; j <= ns; ++j)
+      if (j != s && total(j, y, m) >= 0.0f) others.push_back(total(j, y, m));
+    ASSERT_FALSE(others.empty());
+    std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+    EXPECT_GT(total(s, y, m), 3.0f * others[others.size() / 2]) << "station " << s << ", " << year << "/" << m;
+  }
 }
 
 int breaksWithinAYear(const std::vector<std::vector<int>>& found, const std::vector<SynthPrecipBreak>& breaks) {

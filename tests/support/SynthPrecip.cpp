@@ -1,7 +1,8 @@
 // makeSynthPrecipNetwork, writePrecipFiles: precipitation networks of the seeded generator:
 // skewed (log-normal) monthly totals of a common regional field with station noise, a
-// seasonal cycle, dry months, a snowy season, multiplicative breaks (annual or of the snowy
-// months only), outliers, gaps and late starters; and the writer of their station files.
+// seasonal cycle, regional dry months, a snowy season, multiplicative breaks (annual or of
+// the snowy months only), outliers, gaps and late starters; and the writer of their station
+// files.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -26,6 +27,17 @@ SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup) {
 
   std::vector<double> regional(static_cast<std::size_t>(ny) * 12);
   for (auto& r : regional) r = setup.regionalSd * rnd();
+  // Dry months are regional: the whole network gets a small fraction of its usual total
+  // (about 5 %), and about half of the stations record nothing. They have a stream of their
+  // own, so that the dry rate changes no other value of the network.
+  std::vector<double> dryness(static_cast<std::size_t>(ny) * 12, 0.0);
+  SynthNormal dryDraw(setup.seed ^ 0x5eedd27u);
+  for (std::size_t i = 0; i < dryness.size(); ++i) {
+    const int m = static_cast<int>(i % 12) + 1;
+    const bool dry = dryDraw.uniform() < setup.dryRate * (m == 8 ? 3.0 : 1.0);
+    const double factor = std::exp(-3.0 + 0.4 * dryDraw());
+    if (dry) dryness[i] = factor;
+  }
   net.names.assign(static_cast<std::size_t>(ns) + 1, "");
   for (int s = 1; s <= ns; ++s) {
     char name[32];
@@ -37,9 +49,11 @@ SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup) {
         const bool snowy = synthSnowyMonth(setup, m);
         const double cycle = 1.0 + setup.seasonalAmp * std::cos(6.283185307179586 * (m - 7) / 12.0);
         const double noise = setup.localSd * (snowy ? 1.5 : 1.0) * rnd();
-        double v = level * cycle * (snowy ? 0.7 : 1.0) *
-                   std::exp(regional[static_cast<std::size_t>((y - 1) * 12 + m - 1)] + noise);
-        if (rnd.uniform() < setup.dryRate * (m == 8 ? 3.0 : 1.0)) v = 0.0;
+        const std::size_t i = static_cast<std::size_t>((y - 1) * 12 + m - 1);
+        const double usual = level * cycle * (snowy ? 0.7 : 1.0);
+        double v = usual * std::exp(regional[i] + noise);
+        const bool nothing = rnd.uniform() < 0.5;
+        if (dryness[i] > 0.0) v = nothing ? 0.0 : usual * dryness[i] * std::exp(noise);
         net.truth(s, y, m) = static_cast<float>(std::round(v * 10.0) / 10.0);
         net.observed(s, y, m) = net.truth(s, y, m);
       }

@@ -1,8 +1,8 @@
 // makeSynthPrecipDailyNetwork: daily precipitation networks of the seeded generator: wet and
 // dry days that follow a common regional occurrence field, skewed (log-normal) amounts of a
 // common regional intensity with station noise, a regional monthly factor, a seasonal cycle,
-// a snowy season, multiplicative breaks, missing days and months and late starters. The
-// station files are written by writeDailyFiles.
+// a snowy season, multiplicative breaks, outlying days, missing days and months and late
+// starters. The station files are written by writeDailyFiles.
 #include <cmath>
 #include <cstdio>
 
@@ -87,6 +87,7 @@ SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySpec& 
       }
     }
   }
+  for (const SynthDailyOutlier& o : setup.outliers) dn.observed(o.station, o.year, o.month, o.day) += o.size;
   for (int s = 1; s <= ns; ++s) {
     for (int y = 1; y <= ny; ++y) {
       for (int m = 1; m <= 12; ++m) {

@@ -3,6 +3,8 @@
 // and sizes, outliers, gaps, late-starting stations).
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,15 @@ float relativeError(const Real2& series, const Real3& truth, int s, int ny);
 // breaks, by station (1..ns); records is the number of factors per break record, which the
 // records are checked to hold.
 std::vector<std::vector<int>> listedBreaks(const std::string& file, int ns, int firstYear, int records);
+// Station, year and month of every outlier record of a precipitation list of breaks, in list
+// order; the records are checked to hold 12 characters.
+std::vector<std::array<int, 3>> listedOutliers(const std::string& file);
+// Checks the outlier records of a precipitation list of breaks: every inserted outlier
+// (station, year, month) is listed once, and every listed month is far wetter than the other
+// stations' that month (more than 3 times their median) by total(station, network year,
+// month), negative where missing: the filter flags no dry month.
+void expectListedOutliers(const std::string& file, const std::vector<std::array<int, 3>>& inserted, int ns,
+                          int firstYear, const std::function<float(int, int, int)>& total);
 // Number of the inserted breaks with a listed break of their station (month positions as
 // listedBreaks gives them) within 12 months of their position.
 int breaksWithinAYear(const std::vector<std::vector<int>>& found, const std::vector<SynthPrecipBreak>& breaks);

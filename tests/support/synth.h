@@ -137,7 +137,8 @@ struct SynthPrecipSpec {
   float seasonalAmp = 0.5f;    // relative seasonal cycle, wettest in July
   float regionalSd = 0.45f;    // regional log-scale anomaly
   float localSd = 0.2f;        // station log-scale noise
-  double dryRate = 0.03;       // probability of a dry month (0 mm), three times higher in August
+  double dryRate = 0.03;       // probability of a regional dry month (a few mm, half of the
+                               //   stations 0 mm), three times higher in August
   int firstSnowy = 13;         // snowy season (months 1..12, may run over December;
   int lastSnowy = 14;          //   13 and 14: none): totals x 0.7 and more scatter
   std::vector<SynthPrecipBreak> breaks;
@@ -235,6 +236,7 @@ struct SynthPrecipDailySpec {
   int firstSnowy = 13;         // snowy season (as in SynthPrecipSpec): amounts x 0.7
   int lastSnowy = 14;
   std::vector<SynthPrecipBreak> breaks;  // multiplicative, after month `month` of year `year`
+  std::vector<SynthDailyOutlier> outliers;  // `size` mm added to the day
   double missingDayRate = 0.0;    // probability of a missing day
   double missingMonthRate = 0.0;  // probability of a wholly missing month
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data

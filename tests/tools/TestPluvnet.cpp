@@ -536,6 +536,28 @@ TEST(PluvnetProgram, SmallNetworkEndToEnd) {
   EXPECT_EQ(notice[2], pad40("Gap station"));
 }
 
+// The example: "names.dat" names the station files of the precipitation example network,
+// which pluvnet reads as they are.
+TEST(PluvnetProgram, RunsOnTheExampleNetwork) {
+  TempDir dir;
+  const std::string examples = test::sourceDir() + "/examples/";
+  std::filesystem::copy_file(examples + "pluvnet/names.dat", "names.dat");
+  for (const std::string& file : test::splitLines(test::readFile("names.dat")))
+    std::filesystem::copy_file(examples + "precipitation/network/" + file, file);
+  ASSERT_EQ(test::runBuilt("pluvnet", test::readFile(examples + "pluvnet/PRECP.dialog")), 0)
+      << test::readFile(".stderr");
+  EXPECT_FALSE(test::fileExists("Error message.txt"));
+  const auto lines = test::splitLines(test::readFile("r1precip.dat"));
+  ASSERT_EQ(lines.size(), 10u * 12u);
+  EXPECT_EQ(lines[1], "  1 1921-2000  " + pad40("Precip_01"));
+  EXPECT_EQ(lines[5 * 12 + 1], "  6 1945-2000  " + pad40("Precip_06"));  // starts in 1945
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j)
+      if (i != j) {
+        EXPECT_GT(std::stof(lines[static_cast<std::size_t>((i - 1) * 12 + 1 + j)].substr(3, 7)), 0.4f) << i << " " << j;
+      }
+}
+
 TEST(PluvnetProgram, FatalStopAndEndOfInput) {
   TempDir dir;
   writeNames({"a.txt", "b.txt", "c.txt", "d.txt"});

@@ -170,6 +170,10 @@ TEST(SeriesconvConversion, InputErrors) {
       {"values already checked in the message", "1950 1 5 1 2 3\n1950 1 4 -1 61 -80\n",
        "  Input error: 1950 1 6 1950 1 4 -999.9 -999.9 -999.9"},
       {"an unreadable record", "1950 1 1 1 2 3\n1950 x 2 1 2 3\n", "  I/O hiba 1950 1 2 1950 1 1"},
+      // A record is one line: its missing Tn is not taken from the next day's line.
+      {"a record without its Tn", "1950 1 5 2.0 -3.1\n1950 1 6 0.5 -2.0 -8.0\n", "  I/O hiba 1701 1 1 1950 1 5"},
+      {"a last record without its Tn", "1950 1 1 1 2 3\n1950 1 2 1 2", "  I/O hiba 1950 1 2 1950 1 2"},
+      {"a record of a date only", "1950 1 1 1 2 3\n1950 1 2\n1950 1 3 1 2 3\n", "  I/O hiba 1950 1 2 1950 1 2"},
       {"a value beyond a float", "1950 1 1 1e39 10 5\n", "  I/O hiba 1701 1 1 1950 1 1"},
       {"a value beyond an F7.1 field", "1950 1 1 1 2 3\n1950 1 2 5 1e30 5\n",
        "  I/O hiba 1950 1 2 1950 1 2"},
@@ -226,6 +230,10 @@ TEST(SeriesconvConversion, EarlyEndAndLateStart) {
       const float want = ym == std::pair(1955, 6) && d < 2 ? 20.0f + static_cast<float>(d) : -999.9f;
       EXPECT_FLOAT_EQ(vals[d], want);
     }
+  // Blank lines are skipped, and items after the sixth of a line are not read.
+  EXPECT_EQ(convert("1955 6 1 5 20 10 99\n\n  \n1955 6 2 6 21 11\n"), "");
+  const std::vector<float> june = readDaily("xyzTn01d.txt", days).values.at({1955, 6});
+  EXPECT_EQ(std::vector<float>(june.begin(), june.begin() + 3), (std::vector<float>{10.0f, 11.0f, -999.9f}));
   // Records outside the written years are read and validated, not written.
   EXPECT_EQ(convert("1940 1 1 1 2 3\n1970 1 1 1 2 3\n1969 1 1 1 2 3\n"),
             "  Input error: 1970 1 2 1969 1 1 1 2 3");
@@ -303,6 +311,29 @@ TEST(SeriesconvProgram, InputErrorStopsWithNonZeroStatus) {
   EXPECT_EQ(readDaily("netTn01d.txt", dayCountTable()).months.size(), 132u);  // station 1 complete
   EXPECT_EQ(test::splitLines(test::readFile("netPR02d.txt")).size(), 1u);     // in work: name only
   EXPECT_FALSE(test::fileExists("Error message.txt"));
+}
+
+// The example: its combined files, made by the generator, convert without a message into
+// complete daily station files of the networks CMBPR, CMBTx and CMBTn; station 5's records
+// start in 1993.
+TEST(SeriesconvProgram, ConvertsTheExample) {
+  TempDir dir;
+  const std::string example = test::sourceDir() + "/examples/seriesconv/";
+  for (const auto& e : std::filesystem::directory_iterator(example))
+    if (e.path().extension() == ".txt") std::filesystem::copy_file(e.path(), e.path().filename());
+  std::string out;
+  ASSERT_EQ(test::runBuilt("seriesconv", "", &out), 0) << out;
+  EXPECT_EQ(out, "");
+  const Int2 days = dayCountTable();
+  for (const char* var : {"PR", "Tx", "Tn"})
+    for (int s = 1; s <= 5; ++s) {
+      const std::string name = std::string("CMB") + var + "0" + std::to_string(s) + "d.txt";
+      const DailyFile df = readDaily(name, days);
+      EXPECT_EQ(df.nameRecord, " " + name);
+      EXPECT_EQ(df.months, monthsOf(1991, 2000)) << name;
+      const auto& january = df.values.at({1992, 1});
+      EXPECT_EQ(std::count(january.begin(), january.end(), -999.9f) == 31, s == 5) << name;
+    }
 }
 
 }  // namespace
