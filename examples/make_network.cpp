@@ -5,7 +5,8 @@
 //   make_network                      the example temperature network EXMPL (10 stations,
 //                                     1921-2000)
 //   make_network NAME NS NY FIRST SEED a temperature network of NS stations and NY years with
-//                                     random breaks, outliers and gaps (for benchmarks)
+//                                     random breaks, outliers, gaps and late starters (every
+//                                     tenth station) (for benchmarks and pinned results)
 //   make_network precipitation [NAME NS NY FIRST SEED]
 //                                     the same for precipitation, with the snowy season
 //                                     November to March and multiplicative breaks (some of
@@ -77,6 +78,12 @@ struct Pick {
   std::mt19937 gen;
 };
 
+// Late starters of a random network: every tenth station starts in a year drawn from the 10th
+// to the 10th + a third of the period; its file still holds every year, -999.9 before.
+void lateStarters(Pick& pick, int ns, int ny, std::vector<std::pair<int, int>>& lateStarts) {
+  for (int st = 10; st <= ns; st += 10) lateStarts.push_back({st, pick(10, 10 + ny / 3)});
+}
+
 // Writes the station files, then in "truth" the true series and the list.
 template <class Net, class Writer>
 int writeNetwork(const std::string& name, const Net& net, const std::string& inserted, const std::string& trueTag,
@@ -105,6 +112,7 @@ int temperature(int argc, char** argv) {
       }
       for (int o = 0; o < 2; ++o) setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), 4.0f});
     }
+    lateStarters(pick, setup.ns, setup.ny, setup.lateStarts);
     setup.missingRate = 0.01;
   } else {
     setup.ns = 10;
@@ -145,6 +153,7 @@ int precipitation(int argc, char** argv) {
       }
       for (int o = 0; o < 2; ++o) setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), 4.0f});
     }
+    lateStarters(pick, setup.ns, setup.ny, setup.lateStarts);
     setup.missingRate = 0.01;
   } else {
     setup.ns = 10;
@@ -183,7 +192,11 @@ int precipitationDaily(int argc, char** argv) {
         const float f = 1.0f + 0.05f * static_cast<float>(pick(-6, 8));
         setup.breaks.push_back({st, pick(5, setup.ny - 5), pick(1, 12), f, false});
       }
+      // One station in five has an outlying day: 150 to 300 mm added.
+      if (st % 5 == 2)
+        setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), pick(1, 28), 50.0f * static_cast<float>(pick(3, 6))});
     }
+    lateStarters(pick, setup.ns, setup.ny, setup.lateStarts);
     setup.missingDayRate = 0.003;
     setup.missingMonthRate = 0.003;
   } else {
@@ -232,6 +245,7 @@ int daily(int argc, char** argv) {
       }
       for (int o = 0; o < 2; ++o) setup.outliers.push_back({st, pick(1, setup.ny), pick(1, 12), pick(1, 28), 8.0f});
     }
+    lateStarters(pick, setup.ns, setup.ny, setup.lateStarts);
     setup.missingDayRate = 0.002;
   } else {
     setup.ns = 8;
