@@ -44,5 +44,32 @@ TEST(Talven3taRun, HomogenizesASyntheticNetwork) {
   }
 }
 
+// Five of ten stations break within months of each other, four by -1.0 C and one by +0.3 C,
+// so the first merge thins their simultaneous breaks. It weighs them by their squared shifts:
+// weighed by the signed shifts it would take a -1.0 break first, and the final list would
+// lose that break and size the others wrongly. In the end every inserted break is listed with
+// its size, and no other station has a break there.
+TEST(Talven3taRun, SimultaneousBreaksAreThinnedByTheirSquaredShifts) {
+  test::TempDir dir;
+  SynthSpec setup = test::synthSpec(10, 60, 411, 1941);
+  setup.localSd = 0.15f;
+  for (int s = 1; s <= 4; ++s) setup.breaks.push_back({s, 30, 6, -1.0f, 0.0f});
+  setup.breaks.push_back({5, 30, 6, 0.3f, 0.0f});
+  const auto net = test::makeSynthNetwork(setup);
+  ASSERT_EQ(test::runMonthlyProgram("TALVEN3ta", net, "THINS", test::everyOutputDialogue(setup, "THINS")), 0)
+      << test::readFile("Error message.txt");
+  const auto listed = test::readListOfBreaks("THINSbrk.txt");
+  for (const SynthBreak& b : setup.breaks) {
+    const test::ListedBreak* l = test::listedNear(listed, setup, b);
+    ASSERT_NE(l, nullptr) << "station " << b.station;
+    EXPECT_NEAR(l->sizes[0], b.annual, 0.15f) << "station " << b.station;
+  }
+  for (const test::ListedBreak& l : listed) {
+    if (l.station > 5 && l.year >= 1968 && l.year <= 1972) {
+      EXPECT_LT(std::fabs(l.sizes[0]), 0.2f) << "station " << l.station << ", " << l.year << "/" << l.month;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace homog
