@@ -134,15 +134,26 @@ TEST(Finalupd, MonthlyTotalsAndCodesFromTheDays) {
   EXPECT_EQ(brk[2], "  1  1900  9");
 }
 
+// The outside filled day keeps its code when either completed series (item 3 daily, item 6
+// monthly) is requested, and is coded 9 only when neither is.
 TEST(Finalupd, WithoutCompletedSeriesTheOutsideFilledDayIsCodedNine) {
-  test::TempDir dir;
-  Writer w;
-  w.rs.item[3] = w.rs.item[6] = 0;
-  w.run();
-  EXPECT_FALSE(test::fileExists(stationFileName("RAINW", 1, "g.txt")));
-  EXPECT_FALSE(test::fileExists(stationFileName("RAINW", 1, "h.txt")));
-  EXPECT_EQ(field(w.lines(1, "i.txt")[1 + 2 * 12 + 3], 8, 4, 10), "   9");
-  EXPECT_EQ(field(w.lines(1, "j.txt")[3], 4, 4, 4), "   2");
+  struct Case {
+    int item3, item6;
+    const char* code;
+  };
+  const Case cases[] = {{0, 0, "   9"}, {1, 0, "   5"}, {0, 1, "   5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.item3 << " " << c.item6);
+    test::TempDir dir;
+    Writer w;
+    w.rs.item[3] = c.item3;
+    w.rs.item[6] = c.item6;
+    w.run();
+    EXPECT_EQ(test::fileExists(stationFileName("RAINW", 1, "g.txt")), c.item3 == 1);
+    EXPECT_EQ(test::fileExists(stationFileName("RAINW", 1, "h.txt")), c.item6 == 1);
+    EXPECT_EQ(field(w.lines(1, "i.txt")[1 + 2 * 12 + 3], 8, 4, 10), c.code);
+    EXPECT_EQ(field(w.lines(1, "j.txt")[3], 4, 4, 4), "   2");
+  }
 }
 
 // The final correction leaves -999.9 for a day of a dropped year that is valid as read but

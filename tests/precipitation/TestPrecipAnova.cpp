@@ -95,6 +95,88 @@ TEST(Anovap, CoherentPeriodOfNineYearsFitsNothing) {
   EXPECT_EQ(a.size(3, 1), 9.0f);
 }
 
+// The ordinary set (April to October) of a station whose homogenized period starts at kept
+// year 21, after the coherent period's start: its list starts in October of year 20 (December
+// moved back to the set's last month), and the corrections of its set months reach back to
+// kept year 1 by the early extension: z the April correction of year 21, V the 30-year mean
+// (0 when the period spans 29 years or fewer), a 36-month ramp from V to z before year 21.
+TEST(Anovap, LateStationOfTheOrdinarySetAndItsEarlyExtension) {
+  struct Case {
+    const char* name;
+    int cL1;
+    bool brk;  // the break after June of year 40 is listed
+  };
+  const Case cases[] = {
+      {"30 years or more: V is the 30-year mean", 60, true},
+      {"29 years: V = 0, the ramp alone", 49, true},
+      {"no break: z = 0, nothing extended", 60, false},
+  };
+  int mode = 0;
+  const Int1 type = test::synthMonthTypes(11, 3, mode);
+  test::SynthPrecipSpec setup;
+  setup.ns = 8;
+  setup.ny = 60;
+  setup.seed = 23;
+  setup.dryRate = 0.0;
+  setup.firstSnowy = 11;
+  setup.lastSnowy = 3;
+  setup.breaks = {{5, 40, 6, 1.4f, false}};
+  const Real3 X = test::synthPrecipLogValues(test::makeSynthPrecipNetwork(setup), false, &type);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Dim S{1, 8};
+    Int1 cF1({S}, 1), cL1({S}, 60), cnt({S}, 0);
+    Int2 PY({S, Dim{0, kBreakSlots}}), PM(PY);
+    Real2 size({S, Dim{1, kBreakSlots}}, 9.0f);
+    Real3 TL({S, Dim{1, 60}, Dim{1, 12}}, 7.0f);
+    for (int s = 1; s <= 8; ++s) {
+      PY(s, 0) = 0;
+      PM(s, 0) = 12;
+      PY(s, 1) = 60;
+      PM(s, 1) = 10;
+    }
+    cF1(5) = 21;
+    cL1(5) = c.cL1;
+    PY(5, 0) = 20;
+    PM(5, 0) = 10;
+    int n = 0;
+    if (c.brk) {
+      PY(5, ++n) = 40;
+      PM(5, n) = 6;
+    }
+    cnt(5) = n;
+    PY(5, n + 1) = c.cL1;
+    PM(5, n + 1) = 10;
+    anovap(8, 60, 1, 60, cnt, cF1, cL1, PY, PM, X, type, 1, TL, size);
+
+    const float z = TL(5, 21, 4);
+    if (c.brk) {
+      EXPECT_NEAR(size(5, 1), std::log(1.4f), 0.08f);
+      EXPECT_FLOAT_EQ(z, size(5, 1));
+      EXPECT_FLOAT_EQ(TL(5, 40, 6), z);
+      EXPECT_EQ(TL(5, 40, 7), 0.0f);
+    } else {
+      EXPECT_EQ(z, 0.0f);
+    }
+    float V = 0.0f;
+    if (c.cL1 - 21 > 28) {
+      float sum = 0.0f;
+      for (int y = 21; y <= 50; ++y)
+        for (int m = 4; m <= 10; ++m) sum += TL(5, y, m);
+      V = sum / 210.0f;
+    }
+    for (int y = 1; y <= 20; ++y)
+      for (int m = 1; m <= 12; ++m) {
+        float want = 7.0f;  // snowy months, Nov. and Dec. of year 20 included, are not the set's
+        if (type(m) == 1) {
+          const int i = 12 * (y - 18) + m;
+          want = i < 1 ? V : (std::fabs(z) > std::fabs(V) ? z * i / 36.0f + V * (1.0f - i / 36.0f) : z);
+        }
+        EXPECT_NEAR(TL(5, y, m), want, 1e-5f) << y << " " << m;
+      }
+  }
+}
+
 TEST(SignificanceCycles, ThresholdIsStrictAndSegmentsRunBetweenEntries) {
   SetAnova a;
   a.lists(2);

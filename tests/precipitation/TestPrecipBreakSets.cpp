@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "precipitation/pr.h"
 #include "support/support.h"
@@ -261,6 +262,41 @@ TEST(Noredup, EdgesAndInactiveStationsAreNotThinned) {
   l.station(3, {});
   l.thin();
   EXPECT_EQ(l.cntOut(2), 1);
+}
+
+// The removal condition holds but no break can be chosen: a scanned month where no station is
+// active (0 >= 0 - 0.1), or a break in reach whose weight is not below 100000000.
+TEST(Noredup, NoBreakToRemoveStops) {
+  struct Case {
+    const char* name;
+    std::function<void(SetLists&)> make;
+  };
+  const Case cases[] = {
+      {"no active station from month 94 to 146",
+       [](SetLists& l) {
+         l.cL1(1) = 8;
+         l.station(1, {});
+         l.cF1(2) = 13;
+         l.station(2, {});
+       }},
+      {"weight 10000000 x 240",
+       [](SetLists& l) {
+         l.station(1, {100});
+         l.station(2, {});
+         l.size(1, 1) = 10000000.0f;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLists l(2);
+    c.make(l);
+    try {
+      l.thin();
+      ADD_FAILURE() << "no stop";
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.record, "  Multiple high breaks at the same position (?)");
+    }
+  }
 }
 
 TEST(Noredup, SetOfFourThousandEntriesStops) {
