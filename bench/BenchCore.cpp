@@ -1,7 +1,8 @@
 // Speed of the routines the pre-homogenization spends its time in, at the shapes of a
 // full-size network (99 stations, 200 kept years): the difference series of one sub-network
-// row (relatj), the segment cost table (hawkd) and the dynamic programming on it
-// (optimalSegmentation).
+// row (relatj), the segment cost table (hawkd), the dynamic programming on it
+// (optimalSegmentation) and the joint and single-series searches with their criteria
+// (mestdup, mestremt).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -24,10 +25,12 @@ Real1 noisySeries(int n, unsigned seed) {
 }
 
 // One row of the sub-network that leaves out the last station: `refs` references per
-// section, sections splitting the 200 kept years evenly.
+// section, sections splitting the 200 kept years evenly, components first..14 (1: all, as
+// the network-wide forms; 13: the annual and seasonal components of the pre-homogenization).
 void BM_Relatj(benchmark::State& state) {
   const int refs = static_cast<int>(state.range(0));
   const int sections = static_cast<int>(state.range(1));
+  const int first = static_cast<int>(state.range(2));
   const int nlist = kStations - 1;
   const Dim S{1, kStations}, E{1, sections}, Y{1, kYears}, C{1, 14};
   std::mt19937 gen(3);
@@ -53,12 +56,18 @@ void BM_Relatj(benchmark::State& state) {
   }
   Real4 D({Dim{1, nlist}, E, Y, C});
   for (auto _ : state) {
-    relatj(nlist, row, st, list, X, X, nsec, sf, sl, MEM, W, D, 14);
+    relatj(nlist, row, st, list, X, X, nsec, sf, sl, MEM, W, D, 14, first);
     benchmark::DoNotOptimize(D.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Relatj)->Args({10, 1})->Args({97, 1})->Args({97, 4})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Relatj)
+    ->Args({10, 1, 1})
+    ->Args({97, 1, 1})
+    ->Args({97, 4, 1})
+    ->Args({10, 1, 13})
+    ->Args({97, 4, 13})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Hawkd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -89,6 +98,38 @@ void BM_OptimalSegmentation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OptimalSegmentation)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The joint search of the two-component detection: two cost tables, up to n / 3 segments,
+// msrgp1 on the cut of every count.
+void BM_Mestdup(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const Real1 x = noisySeries(n, 11), y = noisySeries(n, 13);
+  int nbrk = 0;
+  Int1 pos({Dim{1, 70}});
+  Real1 dx({Dim{1, 70}}), dy({Dim{1, 70}});
+  for (auto _ : state) {
+    mestdup(x, y, n, nbrk, pos, dx, dy, 1.4f);
+    benchmark::DoNotOptimize(nbrk);
+    benchmark::DoNotOptimize(pos.data());
+  }
+}
+BENCHMARK(BM_Mestdup)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The single-series search of the one-component detection (minimum segment parameter 6):
+// up to n / 2 segments, msrgp on the cut of every count.
+void BM_Mestremt(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const Real1 x = noisySeries(n, 17);
+  int nbrk = 0;
+  Int1 pos({Dim{1, 70}});
+  Real1 shift({Dim{1, 70}});
+  for (auto _ : state) {
+    mestremt(x, n, nbrk, pos, shift, 1.4f, 6);
+    benchmark::DoNotOptimize(nbrk);
+    benchmark::DoNotOptimize(pos.data());
+  }
+}
+BENCHMARK(BM_Mestremt)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace homog

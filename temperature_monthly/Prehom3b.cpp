@@ -1,8 +1,8 @@
 // prehom3b: pre-homogenization of TALVEN3a in two passes (prehomPasses) with the
 // two-component model: each sub-network estimates an annual and a seasonal adjustment per
-// station and kept year from 14-component difference series (relatj, predetk, ieaiezj,
-// relszorb, noreduy2 per component, anova1ev and anova2ev); corriga applies the terms,
-// outlpl3b filters and intpt32 fills.
+// station and kept year from components 13 and 14 of the difference series (relatj,
+// predetk, ieaiezj, relszorb, noreduy2 per component, anova1ev and anova2ev); corriga
+// applies the terms, outlpl3b filters and intpt32 fills.
 //   NS .. R2s  as prehomPasses
 //   tab (in) seasonal shape, weights, divisor;  mp (in) method parameters
 //   outlierSwitch (in) 1 = outlier filtering;  att (in) significance table

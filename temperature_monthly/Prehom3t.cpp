@@ -1,7 +1,8 @@
 // prehom3t: pre-homogenization of TALVEN3ta in two passes (prehomPasses) with the
 // one-component model: each sub-network estimates an annual adjustment per station and kept
-// year from 13-component difference series (relatju, predetkt, ieaiezju, relszoru, noreduy,
-// anova1ho on slot 13); corrigu applies the annual term, outlpl3u filters and intpt32u fills.
+// year from component 13 of the difference series (relatju, predetkt, ieaiezju, relszoru,
+// noreduy, anova1ho on slot 13); corrigu applies the annual term, outlpl3u filters and
+// intpt32u fills.
 // Pass 1 pre-detects with the penalty 1.4 x 1.4 and reduces with 1.4 x 1.65; pass 2 with 1.4
 // and 1.65 (first-pass multiplier, detection penalty and annual significance threshold of mp).
 //   NS .. R2s  as prehomPasses (slot 14 of the value arrays is not used)

@@ -102,10 +102,10 @@ void relati3u(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& o
 void relatj(int nlist, int row, int st, const Int1& list, const Real3& Xcand, const Real3& Xref,
             const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W,
             Real4& D, int lastComp = 14, int firstComp = 1);
-// One-component form: relatj with components 1..13 (component 14 keeps its contents).
+// One-component form: relatj with components firstComp..13 (component 14 keeps its contents).
 void relatju(int nlist, int row, int st, const Int1& list, const Real3& Xcand, const Real3& Xref,
              const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& W,
-             Real4& D);
+             Real4& D, int firstComp = 1);
 // Section standard deviations (atlszor) of components 13 and 14; SD14 null: component 13 only.
 void relszorb(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Real4& D,
               Real2& SD13, Real2* SD14);

@@ -31,10 +31,12 @@ void mestdup(const Real1& x, const Real1& y, int n, int& nbrk, Int1& pos, Real1&
     for (int j = 1; j <= i - lmin + 1; ++j) cost(j, i) = cost(j, i) + costY(j, i);
 
   const int K = n / 3;  // never more than n / 2
+  CriterionTotals totals;
+  criterionTotals(x, &y, n, totals);
   Int1 ends;
   optimalSegmentation(cost, n, lmin, K, criterionOf([&](int k, const Int1& lb) {
                         float crit;
-                        msrgp1(x, y, n, k, c, lb, crit);
+                        msrgp1(x, y, n, k, c, lb, crit, &totals);
                         return crit;
                       }),
                       nbrk, ends);

@@ -23,10 +23,12 @@ void mestremt(const Real1& x, int n, int& nbrk, Int1& pos, Real1& shift, float c
 
   Real2 cost({Dim{1, n}, Dim{1, n}});
   hawkd(x, n, lmin, cost);
+  CriterionTotals totals;
+  criterionTotals(x, nullptr, n, totals);
   Int1 ends;
   optimalSegmentation(cost, n, lmin, n / 2, criterionOf([&](int k, const Int1& lb) {
                         float crit;
-                        msrgp(x, n, k, c, lb, crit);
+                        msrgp(x, n, k, c, lb, crit, &totals);
                         return crit;
                       }),
                       nbrk, ends);

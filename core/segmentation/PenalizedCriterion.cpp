@@ -1,12 +1,14 @@
 // penalizedCriterion: penalized criterion of a segmentation of one series or of two series
 // segmented at the same ends (the shared body of msrgp and msrgp1).
-//   x     in   first series x(1..n)
-//   y     in   second series y(1..n), or null for one series
-//   n     in   length
-//   k     in   number of segments
-//   c     in   penalty factor
-//   bnd   in   segment ends bnd(0..k), bnd(0) = 0, bnd(k) = n
-//   crit  out  ln(1 - B/T) + ((c 2)(k - 1) / (n - 1)) ln n
+//   x       in   first series x(1..n)
+//   y       in   second series y(1..n), or null for one series
+//   n       in   length
+//   k       in   number of segments
+//   c       in   penalty factor
+//   bnd     in   segment ends bnd(0..k), bnd(0) = 0, bnd(k) = n
+//   crit    out  ln(1 - B/T) + ((c 2)(k - 1) / (n - 1)) ln n
+//   totals  in   overall means and T of the same series (criterionTotals), or null to form
+//                them here
 // T is the total sum of squares about the overall mean(s) (floored at 0.000001), B the sum
 // over segments of L_s (m_s - m)^2 (for two series the two squares added per term). One
 // series caps B/T at 0.999999; two series stop the program at that ratio with B and T on the
@@ -26,19 +28,13 @@ float segmentMean(const Real1& x, int from, int to) {
 }
 
 void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, const Int1& bnd,
-                        float& crit) {
-  const float mx = segmentMean(x, 1, n);
-  const float my = y ? segmentMean(*y, 1, n) : 0.0f;
-  float T = 0.0f;
-  for (int t = 1; t <= n; ++t) {
-    const float dx = x(t) - mx;
-    if (y) {
-      const float dy = (*y)(t) - my;
-      T = T + (dx * dx + dy * dy);
-    } else {
-      T = T + dx * dx;
-    }
+                        float& crit, const CriterionTotals* totals) {
+  CriterionTotals own;
+  if (!totals) {
+    criterionTotals(x, y, n, own);
+    totals = &own;
   }
+  const float mx = totals->mx, my = totals->my, T = totals->T;
   float B = 0.0f;
   for (int s = 1; s <= k; ++s) {
     const float len = static_cast<float>(bnd(s) - bnd(s - 1));
@@ -50,7 +46,6 @@ void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, c
       B = B + len * (dx * dx);
     }
   }
-  if (T <= 0.000001f) T = 0.000001f;
   float q = B / T;
   if (q >= 0.999999f) {
     if (y) throw ConsoleStop((Record() << B << T).str());

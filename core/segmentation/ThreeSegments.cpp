@@ -17,10 +17,12 @@ namespace homog {
 void threeSegments(const Real2& cost, const Real1& x, int n, float c, int& nbrk, Int1& pos) {
   constexpr int lmin = 3;
   const int K = std::min(n / 3, 3);  // n / 3 never exceeds n / 2
+  CriterionTotals totals;
+  criterionTotals(x, nullptr, n, totals);
   Int1 ends;
   optimalSegmentation(cost, n, lmin, K, criterionOf([&](int k, const Int1& lb) {
                         float crit;
-                        msrgp(x, n, k, c, lb, crit);
+                        msrgp(x, n, k, c, lb, crit, &totals);
                         return crit;
                       }),
                       nbrk, ends);

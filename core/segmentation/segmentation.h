@@ -41,20 +41,31 @@ void szezil(const Real1& x, const Int1& months, int n, const Real1& shape, float
 void minker(const Real1& x, const Int1& months, int n, const Real1& shape, float S, int s,
             int lo, int hi, int& newLo, int& newHi, float& residual, int& best,
             float& amplitude);
+// Overall means of a series (mx, and my of a second one, else 0) and the total sum of
+// squares T about them (the two squares added per term for two series), floored at
+// 0.000001: what every candidate segmentation of the same series shares.
+struct CriterionTotals {
+  float mx = 0.0f, my = 0.0f, T = 0.0f;
+};
+//   x in (1..n); y in (1..n) or null for one series; n in; tot out.
+void criterionTotals(const Real1& x, const Real1* y, int n, CriterionTotals& tot);
 // Penalized criterion of a segmentation of one series: ln(1 - B/T) + c 2(k-1)/(n-1) ln n,
 // B/T capped at 0.999999.
 //   x in (1..n); n in; k in: number of segments; c in: penalty factor; bnd in (0..k):
-//   segment ends, bnd(0) = 0, bnd(k) = n; crit out.
-void msrgp(const Real1& x, int n, int k, float c, const Int1& bnd, float& crit);
+//   segment ends, bnd(0) = 0, bnd(k) = n; crit out; totals in: criterionTotals of x, formed
+//   once by a caller that tries many segmentations (null: formed here).
+void msrgp(const Real1& x, int n, int k, float c, const Int1& bnd, float& crit,
+           const CriterionTotals* totals = nullptr);
 // As msrgp for two series segmented at the same ends; B/T of 0.999999 or more stops the
 // program with the two sums on the console (throws ConsoleStop).
-//   x, y in (1..n); n, k, c, bnd, crit as msrgp.
+//   x, y in (1..n); n, k, c, bnd, crit as msrgp; totals in: criterionTotals of x and y, or
+//   null.
 void msrgp1(const Real1& x, const Real1& y, int n, int k, float c, const Int1& bnd,
-            float& crit);
+            float& crit, const CriterionTotals* totals = nullptr);
 // Shared body of msrgp (y null: one series, B/T capped) and msrgp1 (y given: joint sums,
 // console stop at the cap).
 void penalizedCriterion(const Real1& x, const Real1* y, int n, int k, float c, const Int1& bnd,
-                        float& crit);
+                        float& crit, const CriterionTotals* totals);
 // Mean of x(from..to), summed in index order.
 float segmentMean(const Real1& x, int from, int to);
 

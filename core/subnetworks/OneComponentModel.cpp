@@ -1,8 +1,9 @@
 // OneComponentModel: the one-component model of the leave-one-out pre-homogenization (the
 // class is declared in core/subnetworks/subnetworks.h).
-//   predetect  13-component difference series of position i (relatju) and the pre-detection
-//              of its annual shifts (predetkt) with the break context margin and the pass's
-//              penalty
+//   predetect  annual component (13) of the difference series of position i (relatju) and
+//              the pre-detection of its shifts (predetkt) with the break context margin and
+//              the pass's penalty; the months 1..12 are left unwritten, since nothing reads
+//              them before relati2 rebuilds them after the estimation
 //   size       coherence of the sub-network (ieaiezju), section deviations of slot 13
 //              (relszoru), the reduction of the annual shifts with the pass's threshold
 //              (noreduy) and the yearly ANOVA of slot 13 (anova1ho) into adj[0]
@@ -20,7 +21,7 @@ namespace homog {
 
 void OneComponentModel::predetect(PrehomSubnet& sub, int i, const Real3& XW, const Real3& XC, const Int3& MEM,
                                   Real4& D, const PrehomPass& pp) const {
-  relatju(sub.n, i, sub.list(i), sub.list, XW, XC, sub.nsec, sub.sf, sub.sl, MEM, sub.W, D);
+  relatju(sub.n, i, sub.list(i), sub.list, XW, XC, sub.nsec, sub.sf, sub.sl, MEM, sub.W, D, 13);
   predetkt(sub.K, i, sub.spanF, sub.spanL, sub.cnt(i), sub.yl, sub.nsec, sub.sf, sub.sl, D, sub.dx2, sub.sec,
            mp_.contextMargin, pp.penalty);
 }

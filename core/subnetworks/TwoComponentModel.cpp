@@ -1,8 +1,10 @@
 // TwoComponentModel: the two-component model of the leave-one-out pre-homogenization (the
 // class is declared in core/subnetworks/subnetworks.h).
-//   predetect  14-component difference series of position i (relatj) and the joint
-//              pre-detection of its annual and seasonal shifts (predetk) with the break
-//              context margin, the second-component divisor and the pass's penalty
+//   predetect  annual and seasonal components (13, 14) of the difference series of position
+//              i (relatj) and the joint pre-detection of their shifts (predetk) with the
+//              break context margin, the second-component divisor and the pass's penalty;
+//              the months 1..12 are left unwritten, since nothing reads them before relati2
+//              rebuilds them after the estimation
 //   size       coherence of the sub-network (ieaiezj), section deviations (relszorb), the
 //              reduction of each component's shifts with its pass threshold (noreduy2) and
 //              the yearly ANOVAs of slots 13 and 14 (anova1ev, anova2ev) into adj[0], adj[1]
@@ -20,7 +22,7 @@ namespace homog {
 
 void TwoComponentModel::predetect(PrehomSubnet& sub, int i, const Real3& XW, const Real3& XC, const Int3& MEM,
                                   Real4& D, const PrehomPass& pp) const {
-  relatj(sub.n, i, sub.list(i), sub.list, XW, XC, sub.nsec, sub.sf, sub.sl, MEM, sub.W, D, 14);
+  relatj(sub.n, i, sub.list(i), sub.list, XW, XC, sub.nsec, sub.sf, sub.sl, MEM, sub.W, D, 14, 13);
   predetk(sub.K, i, sub.spanF, sub.spanL, sub.cnt(i), sub.yl, sub.nsec, sub.sf, sub.sl, D, sub.dx2, sub.dy2,
           sub.sec, mp_.contextMargin, mp_.secondDivisor, pp.penalty);
 }

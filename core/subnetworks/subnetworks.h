@@ -81,10 +81,10 @@ class PrehomModel {
   virtual void fill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3& XR, Real3& XC, Real3& XO,
                     Real3& XF, const Int3& Q, const Int2& IDX, const Real2& R2s, const Real2* T) const = 0;
 };
-// The two-component model, shared by the monthly and the daily program: 14-component
-// difference series (relatj, predetk), coherence, section deviations, reduction of the annual
-// and the seasonal shifts (noreduy2) and their yearly ANOVAs (anova1ev, anova2ev); corriga
-// applies both terms, outlpl3b filters. The gap filling is the program's.
+// The two-component model, shared by the monthly and the daily program: components 13 and
+// 14 of the difference series (relatj, predetk), coherence, section deviations, reduction
+// of the annual and the seasonal shifts (noreduy2) and their yearly ANOVAs (anova1ev,
+// anova2ev); corriga applies both terms, outlpl3b filters. The gap filling is the program's.
 class TwoComponentModel : public PrehomModel {
  public:
   TwoComponentModel(const SeasonalTables& tab, const MethodParams& mp) : tab_(tab), mp_(mp) {}
@@ -103,8 +103,8 @@ class TwoComponentModel : public PrehomModel {
   const SeasonalTables& tab_;
   const MethodParams& mp_;
 };
-// The one-component model, shared by the monthly and the daily program: 13-component
-// difference series (relatju, predetkt), coherence (ieaiezju), section deviations
+// The one-component model, shared by the monthly and the daily program: component 13 of
+// the difference series (relatju, predetkt), coherence (ieaiezju), section deviations
 // (relszoru), reduction of the annual shifts (noreduy) and the yearly ANOVA of slot 13
 // (anova1ho) into adj[0]; corrigu applies the term, outlpl3u filters. The gap filling is the
 // program's.

@@ -235,6 +235,34 @@ TEST(Msrgp1, JointCriterionAndConsoleStop) {
   }
 }
 
+// The searches form the totals once per series: every candidate's criterion must come out
+// bit for bit as when msrgp and msrgp1 form them themselves.
+TEST(CriterionTotals, SharedTotalsGiveTheSameCriteria) {
+  constexpr int n = 80;
+  const Difference d = difference(n, 303, {{1, 25, 12, 0.9f, 0.6f}, {1, 52, 12, -0.7f, 0.4f}});
+  CriterionTotals one, two;
+  criterionTotals(d.annual, nullptr, n, one);
+  criterionTotals(d.annual, &d.seasonal, n, two);
+  EXPECT_EQ(one.my, 0.0f);
+  EXPECT_GT(two.T, one.T);
+  for (const std::vector<int>& ends : {std::vector<int>{0, n}, {0, 25, n}, {0, 3, 52, n}, {0, 25, 52, 77, n}}) {
+    const Int1 bnd = ivec(ends, 0);
+    const int k = static_cast<int>(ends.size()) - 1;
+    float own = 0.0f, shared = 0.0f;
+    msrgp(d.annual, n, k, 1.4f, bnd, own);
+    msrgp(d.annual, n, k, 1.4f, bnd, shared, &one);
+    EXPECT_EQ(shared, own) << k;
+    msrgp1(d.annual, d.seasonal, n, k, 1.4f, bnd, own);
+    msrgp1(d.annual, d.seasonal, n, k, 1.4f, bnd, shared, &two);
+    EXPECT_EQ(shared, own) << k;
+  }
+  // A constant series has its total floored.
+  const Real1 flat = vec({3, 3, 3, 3, 3, 3});
+  criterionTotals(flat, nullptr, 6, one);
+  EXPECT_EQ(one.mx, 3.0f);
+  EXPECT_EQ(one.T, 0.000001f);
+}
+
 // ---- shared dynamic programming --------------------------------------------------------
 
 TEST(OptimalSegmentation, TiesGoToTheEarliestCutAndFewerSegments) {
