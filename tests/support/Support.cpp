@@ -350,6 +350,23 @@ void blankYears(SynthNetwork& net, int s, int y1, int y2) {
   }
 }
 
+int mostStationsBreakingNear(int ns, const Int1& cnt, const Int2& by, const Int2& bm, int w, int lo, int hi) {
+  int most = 0;
+  for (int o = lo; o <= hi; ++o) {
+    int stations = 0;
+    for (int s = 1; s <= ns; ++s) {
+      bool near = false;
+      for (int j = 1; j <= cnt(s); ++j) {
+        const int p = (by(s, j) - 1) * 12 + bm(s, j);
+        near = near || (o - w <= p && p <= o + w);
+      }
+      if (near) ++stations;
+    }
+    most = std::max(most, stations);
+  }
+  return most;
+}
+
 SynthSpec brokenMonthlyNetwork() {
   SynthSpec setup;
   setup.ns = 10;

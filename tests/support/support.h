@@ -85,6 +85,11 @@ void syntheticKeptSpans(const SynthNetwork& net, int& K, Int1& KY, Int1& first, 
 // or an interruption of a synthetic station.
 void blankYears(SynthNetwork& net, int s, int y1, int y2);
 
+// The largest number of stations 1..ns that have an entry of their break list (count cnt,
+// kept years by and months bm of entries 1..cnt) within w months of one month position o,
+// over o = lo..hi: how crowded simultaneous breaks are after a thinning.
+int mostStationsBreakingNear(int ns, const Int1& cnt, const Int2& by, const Int2& bm, int w, int lo, int hi);
+
 // ---- end-to-end runs of the monthly temperature programs ----
 
 // Ten stations, 1941-2000, with breaks of 1.5, -1.3 and 1.2 C (the last with a seasonal

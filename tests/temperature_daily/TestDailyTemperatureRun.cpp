@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/support.h"
+#include "temperature_daily/td.h"
 
 namespace homog {
 namespace {
@@ -365,6 +366,40 @@ INSTANTIATE_TEST_SUITE_P(DailyTemperaturePrograms, DailyRun,
                          testing::Values(DailyProgram{"TALVEN3bd", 2, " Raw and homogenized monthly anomaly series ? Y/N"},
                                          DailyProgram{"talven3td", 1, " Raw and homogen. monthly anomaly series ? Y/N"}),
                          [](const testing::TestParamInfo<DailyProgram>& i) { return std::string(i.param.name); });
+
+// talven3td's driver in process: half of the stations break within two and a half years
+// (+1.0 C, seven months apart from 1 January 1980 on). The second-pass merge thins breaks
+// shared by half of the active stations within 17 months: no 35-month span holds second-pass
+// breaks of 5 of the 10 stations (a window of 2 months would leave 6 there), and a station
+// left without a second-pass break gets no daily adjustment of the monthly terms.
+TEST(Talven3tdRun, SecondPassBreaksOfHalfTheNetworkWithin17MonthsAreThinned) {
+  test::TempDir dir;
+  SynthDailySpec setup = test::synthDailySpec(10, 40, 32, 1961);
+  const int when[5][2] = {{20, 1}, {20, 8}, {21, 3}, {21, 10}, {22, 5}};
+  for (int s = 1; s <= 5; ++s) setup.breaks.push_back({s, when[s - 1][0], when[s - 1][1], 1, 1.0f, 0.0f});
+  const SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
+  RunSettings rs;
+  rs.network = "INPRC";
+  rs.ns = setup.ns;
+  rs.ny = setup.ny;
+  rs.firstYear = setup.firstYear;
+  rs.baseYear = setup.firstYear - 1;
+  for (int i = 1; i <= 11; ++i) rs.item[i] = 0;
+  rs.oneColumn = 0;
+  test::writeDailyFiles(net, rs.network);
+  DailyArrays a(rs.ns, rs.ny, 1);
+  runTalven3td(rs, test::exampleAttab(), talven3tdParams(), a);
+  ASSERT_TRUE(a.K == 40 && a.PF == 1 && a.PL == 40);
+  for (int s = 1; s <= setup.ns; ++s) ASSERT_TRUE(a.cF1(s) == 1 && a.cL1(s) == 40) << "station " << s;
+
+  EXPECT_EQ(test::mostStationsBreakingNear(setup.ns, a.spCNT, a.spBY, a.spBM, 17, 18, 12 * 40 - 18), 4);
+  for (int s = 1; s <= setup.ns; ++s) {
+    if (a.spCNT(s) != 0) continue;
+    for (int k = 1; k <= a.K; ++k)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= a.NDk(k, m); ++d) ASSERT_EQ(a.DA(s, k, m, d), 0.0f) << "station " << s;
+  }
+}
 
 }  // namespace
 }  // namespace homog

@@ -159,6 +159,20 @@ TEST(Intpt3d5, SupportClasses) {
   }
 }
 
+// A day of a year inside station 1's homogenized period that no inside neighbour has: the
+// outside-neighbour step takes station 2, whose homogenized period starts two kept years
+// later (weight 0.7 x 0.8, support 0.49): the day is its offset-corrected value, code 7.
+TEST(Intpt3d5, InsideYearFallsBackOnOutsideNeighbours) {
+  FillNet f;
+  f.cF1(2) = 5;
+  f.FK(1, 3, 5, 20) = 9;
+  for (int n = 3; n <= 4; ++n) f.FK(n, 3, 5, 20) = 9;
+  f.run();
+  EXPECT_EQ(f.DCI(1, 3, 5, 20), 7);
+  EXPECT_NEAR(f.DU(1, 3, 5, 20), f.expected(3, 5, 20, 3, 5), 1e-4f);
+  EXPECT_EQ(f.DP(1, 3, 5, 20), f.DU(1, 3, 5, 20));
+}
+
 TEST(Intpt3d5, StationWithoutPeriodIsCopiedButNotFilled) {
   FillNet f;
   f.L1(4) = 0;

@@ -1,7 +1,8 @@
 // TALVEN3ta end to end on a synthetic network: result files with one size per break, breaks
 // found near their inserted positions with their sign, homogenized series closer to the truth
 // than the raw series, seasonal shifts taken by the monthly correction terms (its runs without
-// detection are tested with TALVEN3a's).
+// detection are tested with TALVEN3a's). The runs whose checks need the run arrays (the
+// second-pass break list, the quality flags, the correction terms) call the driver in process.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,22 @@ namespace {
 
 using test::SynthBreak;
 using test::SynthSpec;
+
+// Runs TALVEN3ta's driver in process on the network's station files, with outlier filtering
+// and no result files; the arrays hold the run's state at its end.
+void runInProcess(const test::SynthNetwork& net, MonthlyArrays& a) {
+  RunSettings rs;
+  rs.network = "INPRC";
+  rs.ns = net.setup.ns;
+  rs.ny = net.setup.ny;
+  rs.firstYear = net.setup.firstYear;
+  rs.baseYear = net.setup.firstYear - 1;
+  rs.outlierFiltering = 1;
+  for (int i = 1; i <= 7; ++i) rs.item[i] = 0;
+  rs.oneColumn = 0;
+  test::writeMonthlyFiles(net, rs.network);
+  runTalven3ta(rs, test::exampleAttab(), talven3taParams(), a);
+}
 
 TEST(Talven3taRun, HomogenizesASyntheticNetwork) {
   test::TempDir dir;
@@ -69,6 +86,61 @@ TEST(Talven3taRun, SimultaneousBreaksAreThinnedByTheirSquaredShifts) {
       EXPECT_LT(std::fabs(l.sizes[0]), 0.2f) << "station " << l.station << ", " << l.year << "/" << l.month;
     }
   }
+}
+
+// Half of the stations break within two and a half years (+1.0 C, seven months apart). The
+// second-pass merge thins breaks shared by half of the active stations within 17 months, so
+// that after the run no 35-month span holds second-pass breaks of 5 of the 10 stations (a
+// window of 2 months would leave 8 of them there), and a station left without a
+// second-pass break gets no monthly correction terms.
+TEST(Talven3taRun, SecondPassBreaksOfHalfTheNetworkWithin17MonthsAreThinned) {
+  test::TempDir dir;
+  SynthSpec setup = test::synthSpec(10, 60, 411, 1941);
+  setup.localSd = 0.2f;
+  const int when[5][2] = {{30, 1}, {30, 8}, {31, 3}, {31, 10}, {32, 5}};
+  for (int s = 1; s <= 5; ++s) setup.breaks.push_back({s, when[s - 1][0], when[s - 1][1], 1.0f, 0.0f});
+  const auto net = test::makeSynthNetwork(setup);
+  MonthlyArrays a(setup.ns, setup.ny, 1);
+  runInProcess(net, a);
+  ASSERT_TRUE(a.PF == 1 && a.PL == 60);
+  for (int s = 1; s <= setup.ns; ++s) ASSERT_TRUE(a.cF1(s) == 1 && a.cL1(s) == 60) << "station " << s;
+
+  // Over the months at which the thinning counts the breaks within 17 months.
+  EXPECT_EQ(test::mostStationsBreakingNear(setup.ns, a.CNTdet, a.BY2, a.BM2, 17, 18, 12 * 60 - 18), 4);
+
+  for (int s = 1; s <= setup.ns; ++s) {
+    if (a.CNTdet(s) != 0) continue;
+    for (int k = 1; k <= a.K; ++k)
+      for (int m = 1; m <= 12; ++m) ASSERT_EQ(a.TM(s, k, m), 0.0f) << "station " << s;
+  }
+}
+
+// A short-term inhomogeneity of +0.6 C over five months, too weak for the short-term filter
+// of the pre-homogenization, is found by the secondary detection: its months are flagged 6 and
+// bounded by two breaks. The final gap filling gives the estimate only to the values that the
+// monthly correction terms are estimated from; the values of the final correction keep the
+// observations, so each of these months is written as observed plus its annual and monthly
+// terms, with confidence indicator 1.
+TEST(Talven3taRun, MonthsOfASecondaryShortTermInhomogeneityKeepTheirObservedValues) {
+  test::TempDir dir;
+  SynthSpec setup = test::synthSpec(10, 60, 411, 1941);
+  setup.breaks = {{8, 42, 9, 0.6f, 0.0f}, {8, 43, 2, -0.6f, 0.0f}};
+  const auto net = test::makeSynthNetwork(setup);
+  MonthlyArrays a(setup.ns, setup.ny, 1);
+  runInProcess(net, a);
+
+  int flagged = 0;
+  for (int s = 1; s <= setup.ns; ++s)
+    for (int k = 1; k <= a.K; ++k)
+      for (int m = 1; m <= 12; ++m) {
+        if (a.Q(s, k, m) != 6) continue;
+        ++flagged;
+        const int y = a.KY(k);
+        SCOPED_TRACE(testing::Message() << "station " << s << ", " << setup.firstYear - 1 + y << "/" << m);
+        EXPECT_EQ(a.Qn(s, y, m), 1);
+        EXPECT_NEAR(a.Xh(s, y, m), net.observed(s, y, m) + a.T1(s, k, m) + a.TM(s, k, m), 1e-3f);
+      }
+  EXPECT_GE(flagged, 5) << "months flagged 6 by the secondary detection";
 }
 
 }  // namespace
