@@ -67,6 +67,15 @@ class Array {
 
   void fill(T v) { std::fill(data_.begin(), data_.end(), v); }
 
+  // Position of an element in data(), checked like an access.
+  template <typename... I>
+    requires(sizeof...(I) == R)
+  std::ptrdiff_t offset(I... idx) const {
+    return linear(static_cast<int>(idx)...);
+  }
+  // Distance in data() between neighbouring indices of dimension d (0-based).
+  std::ptrdiff_t stride(int d) const { return stride_[d]; }
+
   int lo(int d) const { return lo_[d]; }
   int hi(int d) const { return hi_[d]; }
   std::size_t size() const { return data_.size(); }
