@@ -9,7 +9,7 @@ PrecipDailyArrays::PrecipDailyArrays(int ns, int ny, int baseYear) : m(ns, ny) {
   ND = makeDayCounts(ny, baseYear);
   NDk = Int2({Y, M});
   for (Real4* a : {&Dk, &Dn, &Dh}) *a = Real4({S, Y, M, D});
-  for (Int4* a : {&DQ, &DC}) *a = Int4({S, Y, M, D});
+  for (Flag4* a : {&DQ, &DC}) *a = Flag4({S, Y, M, D});
 }
 
 }  // namespace homog

@@ -19,8 +19,8 @@ DailyArrays::DailyArrays(int ns_, int ny_, int components) : ns(ns_), ny(ny_) {
   C = Real2({S, M});
   IQ = Int3({S, Y, Y});
   Q = Int3({S, Y, M});
-  DQ = Int4({S, Y, M, D});
-  DC = Int4({S, Y, M, D});
+  DQ = Flag4({S, Y, M, D});
+  DC = Flag4({S, Y, M, D});
   for (Real3* a : {&Xr, &Xc, &Xp, &Xref, &Xn}) *a = Real3({S, Y, Sl});
   for (Real4* a : {&Dr, &Dn, &Da, &Dp, &Dc, &Du, &Dh, &TD1}) *a = Real4({S, Y, M, D});
   T1 = Real3({S, Y, M});
