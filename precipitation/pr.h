@@ -474,9 +474,10 @@ struct PrecipDailyArrays {
   Int2 ND, NDk;   // day-count tables of the network years and of the kept years
   Real4 Dk;       // daily values, kept axis: gap-filled, uncorrected
   Real4 Dn;       // daily values, network axis: as read, filled days of the final filling
-  Flag4 DQ;        // day flags, kept axis
-  Flag4 DC;        // network-axis day flags, then the daily confidence indicators
-  Real4 Dh;       // homogenized daily values, network axis
+  Flag4 DQ;       // day flags, kept axis; released after the pre-homogenization
+  Flag4 DC;       // network-axis day flags, then the daily confidence indicators
+  Real4 Dh;       // homogenized daily values, network axis: created by the driver for the
+                  // final correction
 };
 // The stages of a talvep3d run on the run arrays, from the preparation to the result files.
 void runTalvep3d(const RunSettings& rs, const SignificanceTable& att, const PrecipParams& mp, const Int1& type,

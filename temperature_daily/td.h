@@ -43,8 +43,14 @@ struct DailyParams : MethodParams {
 // monthly anomalies, 13 the annual and 14 the seasonal component.
 // components = 2 (TALVEN3bd) or 1 (talven3td): the one-component run has no T2 and TD2 and has
 // the daily adjustment DA and the second detection pass's lists.
+// The daily arrays take 29.5 MB each at full size: the constructor creates those of the reader,
+// the preparation and the pre-homogenization (Dr, Dn, Da, Dp, DQ, DC); the driver creates the
+// others (Dc, Du, Dh, TD1, TD2, DA) with dailyValues before their first writer and releases
+// each daily array after its last reader.
 struct DailyArrays {
   DailyArrays(int ns, int ny, int components = 2);
+  // A daily array of the run (station, year 1..NY, month, day 1..31), zero-filled.
+  Real4 dailyValues() const;
 
   int ns;
   int ny;

@@ -68,6 +68,13 @@ class Array {
 
   void fill(T v) { std::fill(data_.begin(), data_.end(), v); }
 
+  // Frees the storage of an array that the run no longer reads: every dimension becomes
+  // empty (checked builds reject any access) until the array is reshaped.
+  void release() {
+    std::vector<T>().swap(data_);
+    for (int d = 0; d < R; ++d) hi_[d] = lo_[d] - 1;
+  }
+
   // Position of an element in data(), checked like an access.
   template <typename... I>
     requires(sizeof...(I) == R)
