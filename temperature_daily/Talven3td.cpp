@@ -95,18 +95,21 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
   }
 
   a.DA = a.dailyValues();
-  a.TD1 = a.dailyValues();
   corcalmd(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.spCNT, a.spBY, a.spBM, a.Xc, a.Dp, a.Dc, a.NDk, a.T1, a.DA);
-  for (int s = 1; s <= NS; ++s)
-    for (int k = 1; k <= K; ++k)
-      for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= a.NDk(k, m); ++d) a.TD1(s, k, m, d) = a.T1(s, k, m) + a.DA(s, k, m, d);
   daypont(NS, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.S1, a.NSEC, a.SF, a.SL, a.Dp, a.Dc, a.NDk, a.R2,
           mp.dayDatingWidth);
   a.Du = a.dailyValues();
   a.Dh = a.dailyValues();
   corri3ue(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1);
   a.Dn.release();  // the reader's network days have no reader after the assembly
+  // The total daily correction of the first stage, first read by the short-term anomalies:
+  // made here, where the reader's network days have left room for it (neither the dating nor
+  // the assembly reads or changes its terms).
+  a.TD1 = a.dailyValues();
+  for (int s = 1; s <= NS; ++s)
+    for (int k = 1; k <= K; ++k)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= a.NDk(k, m); ++d) a.TD1(s, k, m, d) = a.T1(s, k, m) + a.DA(s, k, m, d);
   if (coherent) {
     daily1u(NS, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.Q, a.DQ, a.DC, a.R2, a.Dr, a.Dp, a.Dc, a.Du, a.Dh, a.sdCNT,
             a.sdDATE, a.sdSIZE, a.TD1, a.ND, a.NDk, mp.shortestIH);
