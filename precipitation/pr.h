@@ -406,7 +406,7 @@ struct PrecipArrays {
   Int1 NSEC;                  // main reference sections
   Int2 SF, SL;
   Int3 MEM;
-  Real4 D;                    // difference series of the main detection
+  Real4 D;                    // difference series of the main detection (relapi32 sizes its sections)
   Real2 SD13, SD14;           // section standard deviations of components 13 and 14
   int PF = 0, PL = 0, G = 0;  // coherent period and coherence gap flag
 
