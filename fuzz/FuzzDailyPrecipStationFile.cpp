@@ -15,14 +15,14 @@ struct Arrays {
   Arrays()
       : a(fuzz::kStations, kDailyYears), ND(makeDayCounts(kDailyYears, kDailyBase)),
         NDk(Int2::ones(kDailyYears, 12)), Dk(Real4::ones(fuzz::kStations, kDailyYears, 12, 31)),
-        Dn(Real4::ones(fuzz::kStations, kDailyYears, 12, 31)), DQk(Int4::ones(fuzz::kStations, kDailyYears, 12, 31)),
-        DQn(Int4::ones(fuzz::kStations, kDailyYears, 12, 31)), type(Int1::ones(12)) {
+        Dn(Real4::ones(fuzz::kStations, kDailyYears, 12, 31)), DQk(Flag4::ones(fuzz::kStations, kDailyYears, 12, 31)),
+        DQn(Flag4::ones(fuzz::kStations, kDailyYears, 12, 31)), type(Int1::ones(12)) {
     for (int m = 1; m <= 12; ++m) type(m) = 1;
   }
   PrecipArrays a;
   Int2 ND, NDk;
   Real4 Dk, Dn;
-  Int4 DQk, DQn;
+  Flag4 DQk, DQn;
   Int1 type;
 };
 }  // namespace

@@ -38,7 +38,8 @@ void anovap(int NS, int K, int PF, int PL, const Int1& cnt, const Int1& cF1, con
   AnovaDesign d;
   d.reset(NS, U);
   for (int u = 1; u <= U; ++u) d.observed(u) = type((u - 1) % 12 + 1) == set ? 1 : 0;
-  Real2 obs({Dim{1, NS}, Dim{1, U}});
+  AnovaObservations obs(X, U);
+  for (int u = 1; u <= U; ++u) obs.at[static_cast<std::size_t>(u)] = X.offset(1, (u - 1) / 12 + PF, (u - 1) % 12 + 1);
   for (int s = 1; s <= NS; ++s) {
     const int n = cnt(s);
     if (n < 0) continue;
@@ -50,7 +51,6 @@ void anovap(int NS, int K, int PF, int PL, const Int1& cnt, const Int1& cF1, con
       const int from = std::max(unit(PY(s, j - 1), PM(s, j - 1)) + 1, 1);
       d.addSegment(s, from, unit(PY(s, j), PM(s, j)));
     }
-    for (int u = std::max(d.first(s), 1); u <= d.last(s); ++u) obs(s, u) = X(s, (u - 1) / 12 + PF, (u - 1) % 12 + 1);
   }
   Real1 level;
   anovaLevels(d, obs, level);

@@ -33,7 +33,7 @@ namespace homog {
 namespace {
 
 // Reads station s into the days Dn, the day flags DQn, the month sums Pm and flags Fm.
-void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& Dn, Int4& DQn,
+void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& Dn, Flag4& DQn,
                  Real3& Pm, Int3& Fm, std::vector<std::string>& names) {
   readDailyStation(s, NY, network, baseYear, ND, Dn, names, [&](int y, int m) {
     float sum = 0.0f;
@@ -55,7 +55,7 @@ void readStation(int s, int NY, const std::string& network, int baseYear, const 
 }  // namespace
 
 void elokep3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
-              Int1& L1n, Real3& Pr, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Int4& DQk, Int4& DQn, Real2& C,
+              Int1& L1n, Real3& Pr, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Flag4& DQk, Flag4& DQn, Real2& C,
               const Int2& ND, Int2& NDk, std::vector<std::string>& names, int minLen, int baseYear) {
   const Dim S{1, NS}, Y{1, NY}, M{1, 12};
   Real3 Pm({S, Y, M});  // network-axis monthly sums (-999.9 for an incomplete month)

@@ -35,7 +35,7 @@ namespace {
 void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
                   const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt,
                   const Int2& PY, const Int2& PM, const Real2& size1, const Real2* size2, Real4& Dh, const Int3& Q,
-                  Int4& DC, const Int2& ND, const std::vector<std::string>& names) {
+                  Flag4& DC, const Int2& ND, const std::vector<std::string>& names) {
   const Format nameRec("(A40)");
   const Format dayRec("(I4,I3,31F7.1)");
   const Format dayCodeRec("(33I4)");
@@ -172,14 +172,14 @@ void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const I
 
 void finalbpd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
               const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& PY,
-              const Int2& PM, const Real2& size1, const Real2& size2, Real4& Dh, const Int3& Q, Int4& DC,
+              const Int2& PM, const Real2& size1, const Real2& size2, Real4& Dh, const Int3& Q, Flag4& DC,
               const Int2& ND, const std::vector<std::string>& names) {
   writeResults(NS, NY, KY, rs, F1, L1, F1n, L1n, cF1, cL1, cnt, PY, PM, size1, &size2, Dh, Q, DC, ND, names);
 }
 
 void finalupd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
               const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& PY,
-              const Int2& PM, const Real2& size1, Real4& Dh, const Int3& Q, Int4& DC, const Int2& ND,
+              const Int2& PM, const Real2& size1, Real4& Dh, const Int3& Q, Flag4& DC, const Int2& ND,
               const std::vector<std::string>& names) {
   writeResults(NS, NY, KY, rs, F1, L1, F1n, L1n, cF1, cL1, cnt, PY, PM, size1, nullptr, Dh, Q, DC, ND, names);
 }

@@ -50,7 +50,7 @@ const GapScheme& scheme31pd() {
 
 // Whether the incomplete month m of kept year k of station s is rescued: at most 7 days
 // missing on the network axis and the valid days summing to at least 0.75 of the month's sum.
-bool rescued(int s, int k, int m, int y, const Real3& P, const Real4& Dk, const Int4& DQn, int nd) {
+bool rescued(int s, int k, int m, int y, const Real3& P, const Real4& Dk, const Flag4& DQn, int nd) {
   int missing = 0;
   float valid = 0.0f;
   for (int d = 1; d <= nd; ++d) {
@@ -67,7 +67,7 @@ bool rescued(int s, int k, int m, int y, const Real3& P, const Real4& Dk, const 
 
 void intpt31pd(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
                const Int2& IDX, const Real2& R2s, const Real2& C, const Real3& Pr, Real3& P, Real4& Dk,
-               const Real4& Dn, Int3& Q, Int4& DQk, Int4& DQn, const Int2& ND, const Int2& NDk) {
+               const Real4& Dn, Int3& Q, Flag4& DQk, Flag4& DQn, const Int2& ND, const Int2& NDk) {
   for (int s = 1; s <= NS; ++s) {
     for (int k = 1; k <= K; ++k) {
       const int y = KY(k);

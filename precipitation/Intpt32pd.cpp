@@ -54,7 +54,7 @@ const GapScheme& scheme32pd() {
 
 void intpt32pd(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
                const Int2& IDX, const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real3& X,
-               Real3& XP, const Int4& DQ, const Int2& NDk, const Int1* type, const Real2& T1, const Real2* T2) {
+               Real3& XP, const Flag4& DQ, const Int2& NDk, const Int1* type, const Real2& T1, const Real2* T2) {
   int s = 0, o = 0, w = 0, m = 0, d = 0;
   auto inSpan = [&](int st, int j) { return oF1(st) <= j && j <= oL1(st); };
   const GapStep step = [&](int u, int V, int Xs, GapCommon& acc) {

@@ -59,7 +59,7 @@ const GapScheme& scheme33pd() {
 
 void intpt33pd(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Int2& IDX,
                const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real4& Dn, const Real4& DCn,
-               Real3& X, Real3& XP, const Int4& DQ, Int4& Conf, const Int2& ND, const Int1* type, const Real2& T1,
+               Real3& X, Real3& XP, const Flag4& DQ, Flag4& Conf, const Int2& ND, const Int1* type, const Real2& T1,
                const Real2* T2) {
   // Kept index of each network year, 0 for a dropped year.
   Int1 inv({Dim{1, NY}}, 0);

@@ -23,7 +23,9 @@ PrecipArrays::PrecipArrays(int ns_, int ny_) : ns(ns_), ny(ny_) {
   SF = Int2({S, E});
   SL = Int2({S, E});
   MEM = Int3({S, E, S});
-  D = Real4({S, E, Y, Dim{1, 14}});
+  // Created without sections: relapi32 sizes the difference series by the run's largest
+  // section count (fitSections).
+  D = Real4({S, Dim{1, 0}, Y, Dim{1, 14}});
   SD13 = Real2({S, E});
   SD14 = Real2({S, E});
   for (Real2* a : {&SIZE, &S1, &S2, &VAL}) *a = Real2({S, B});

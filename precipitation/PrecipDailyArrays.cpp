@@ -8,8 +8,10 @@ PrecipDailyArrays::PrecipDailyArrays(int ns, int ny, int baseYear) : m(ns, ny) {
   const Dim S{1, ns}, Y{1, ny}, M{1, 12}, D{1, 31};
   ND = makeDayCounts(ny, baseYear);
   NDk = Int2({Y, M});
-  for (Real4* a : {&Dk, &Dn, &Dh}) *a = Real4({S, Y, M, D});
-  for (Int4* a : {&DQ, &DC}) *a = Int4({S, Y, M, D});
+  // The homogenized days are created by the driver at the final correction, which writes
+  // them first.
+  for (Real4* a : {&Dk, &Dn}) *a = Real4({S, Y, M, D});
+  for (Flag4* a : {&DQ, &DC}) *a = Flag4({S, Y, M, D});
 }
 
 }  // namespace homog

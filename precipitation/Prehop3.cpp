@@ -56,7 +56,7 @@ void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, cons
                      const SignificanceTable& att, const SectionCovariances& cov, Real3& est1, Real3* est2) {
   const bool two = ps.type != nullptr;
   const int n = NS - 1;
-  const Dim R{1, n}, E{1, kMaxSections}, YL{0, kYearListSlots}, B{1, kYearListSlots};
+  const Dim R{1, n}, E{1, sectionExtent(NS, NSEC)}, YL{0, kYearListSlots}, B{1, kYearListSlots};
   Int1 list({Dim{1, NS}});
   subnetwork(NS, c, list);
   Real3 W({Dim{1, NS}, E, Dim{1, NS}});
@@ -140,7 +140,8 @@ void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& o
   Int1 NSEC({S});
   Int2 SF({S, Dim{1, kMaxSections}}), SL({S, Dim{1, kMaxSections}});
   Int3 MEM({S, Dim{1, kMaxSections}, S});
-  Real4 D({S, Dim{1, kMaxSections}, Dim{1, NY}, Dim{1, 14}});
+  // The difference-series area of the sub-networks, sized by each pass's sections.
+  Real4 D({S, Dim{1, 0}, Dim{1, NY}, Dim{1, 14}});
   Real3 est1({S, S, Y});
   Real3 est2 = two ? Real3({S, S, Y}) : Real3();
   Real2 T1({S, Y}), T2 = two ? Real2({S, Y}) : Real2();
@@ -149,6 +150,7 @@ void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& o
   SectionCovariances cov;
   for (int pass = 1; pass <= 2; ++pass) {
     relapi31(NS, NY, F1, L1, oF1, oL1, IQ, NSEC, SF, SL, MEM, R2, minLen, neighbourR, r2three, r2four);
+    fitSections(D, sectionExtent(NS, NSEC));
     // The weights of every sub-network come from the same pre-homogenized values: their
     // covariances are computed once per pass.
     refcov(NS, NSEC, SF, SL, MEM, XP, kCovarianceBudget, cov);

@@ -26,7 +26,7 @@ namespace homog {
 
 PrecipPrehomSteps dailyPrehomSteps(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1,
                                    const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
-                                   Real3& X, Real3& XP, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+                                   Real3& X, Real3& XP, const Flag4& DQ, Flag4& DC, const Int2& ND, const Int2& NDk,
                                    const Int1* type, Real4& DCk, Real4& DCn) {
   const Dim S{1, NS}, Yn{1, NY}, M{1, 12}, D{1, 31};
   DCk = Real4({S, Yn, M, D});
@@ -48,7 +48,7 @@ PrecipPrehomSteps dailyPrehomSteps(int NS, int NY, int K, const Int1& KY, const 
 
 void prehop3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& /*F1n*/,
                const Int1& /*L1n*/, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real4& Dk,
-               Real4& Dn, Real3& X, Real3& XP, const Int3& Q, const Int4& DQ, Int4& DC, const Int2& ND,
+               Real4& Dn, Real3& X, Real3& XP, const Int3& Q, const Flag4& DQ, Flag4& DC, const Int2& ND,
                const Int2& NDk, int margin, float divisor, int minLen, float neighbourR, float r2three,
                float r2four, float mult, float penalty, float thr1, float thr2, const Int1& type,
                const SignificanceTable& att) {

@@ -7,7 +7,7 @@ namespace homog {
 
 void prehop3ud(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& /*F1n*/,
                const Int1& /*L1n*/, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real4& Dk,
-               Real4& Dn, Real3& X, Real3& XP, const Int3& Q, const Int4& DQ, Int4& DC, const Int2& ND,
+               Real4& Dn, Real3& X, Real3& XP, const Int3& Q, const Flag4& DQ, Flag4& DC, const Int2& ND,
                const Int2& NDk, int margin, int minLen, float neighbourR, float r2three, float r2four, float mult,
                float penalty, float thr, const SignificanceTable& att) {
   Real4 DCk, DCn;

@@ -29,7 +29,7 @@
 namespace homog {
 
 void prepap3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
-              Int1& L1n, Int3& IQ, Real3& P, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Int4& DQk, Int4& DQn,
+              Int1& L1n, Int3& IQ, Real3& P, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Flag4& DQk, Flag4& DQn,
               const Int2& ND, Int2& NDk, Real2& C, int mode, const Int1& type, int minLen, float neighbourR,
               float r2three, float r2four, std::vector<std::string>& names, int baseYear, int outlierSwitch) {
   const Dim S{1, NS}, Y{1, NY}, M{1, 12};

@@ -13,7 +13,7 @@
 
 namespace homog {
 
-void ratioCommonDays(int s, int n, int j, int z, const Int4& F, const Real4& V, const Int2& ND, int row,
+void ratioCommonDays(int s, int n, int j, int z, const Flag4& F, const Real4& V, const Int2& ND, int row,
                      GapCommon& acc) {
   for (int mm = 1; mm <= 12; ++mm) {
     const int nd = ND(row, mm);

@@ -27,7 +27,9 @@ void runTalvep3d(const RunSettings& rs, const SignificanceTable& att, const Prec
               d.DQ, d.DC, d.ND, d.NDk, mp.contextMargin, mp.secondDivisor, mp.minPeriod, mp.neighbourR,
               mp.threeRefR2, mp.fourRefR2, mp.firstPassMult, mp.detectPenalty, mp.preSig1, mp.preSig2, type, att);
   }
+  d.DQ.release();  // the day flags have no reader after the pre-homogenization
   precipDetection(rs, att, mp, type, mode, rs.item[10], a);
+  d.Dh = Real4({Dim{1, NS}, Dim{1, NY}, Dim{1, 12}, Dim{1, 31}});
   corrigpd(NS, NY, K, a.KY, type, d.Dk, d.Dn, d.Dh, d.ND, a.TL);
   if (mode == 1) {
     finalupd(NS, NY, a.KY, rs, a.F1, a.L1, a.F1n, a.L1n, a.hF1, a.hL1, a.CNT1, a.PY1, a.PM1, a.S1, d.Dh, a.Q, d.DC,

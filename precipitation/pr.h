@@ -103,23 +103,23 @@ void precipOutlierFilter(int NS, int NY, int K, const Int1& F1, const Int1& L1, 
 // -999.9), kept years, trimmed station periods (none: 1, 0, NY, 0), climatology C and the
 // raw log anomalies X of the station period; Q and DQk 0 become 2 inside it.
 void elokep3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
-              Int1& L1n, Real3& Pr, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Int4& DQk, Int4& DQn, Real2& C,
+              Int1& L1n, Real3& Pr, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Flag4& DQk, Flag4& DQn, Real2& C,
               const Int2& ND, Int2& NDk, std::vector<std::string>& names, int minLen, int baseYear);
 // Adds the common days of window year j (values V) / z (flags F) of neighbour n and
 // candidate s to acc: per month the days up to the first flagged above 2 for either station;
 // a sums n's values, b s's values.
-void ratioCommonDays(int s, int n, int j, int z, const Int4& F, const Real4& V, const Int2& ND, int row,
+void ratioCommonDays(int s, int n, int j, int z, const Flag4& F, const Real4& V, const Int2& ND, int row,
                      GapCommon& acc);
 // First daily ratio gap filling: month flags onto the days, ratio estimates of every day
 // flagged above 2 inside each station period, the monthly sums P from the days (Pr outside
 // the period) and the rescue of incomplete months (Q 9 -> 2).
 void intpt31pd(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
                const Int2& IDX, const Real2& R2s, const Real2& C, const Real3& Pr, Real3& P, Real4& Dk,
-               const Real4& Dn, Int3& Q, Int4& DQk, Int4& DQn, const Int2& ND, const Int2& NDk);
+               const Real4& Dn, Int3& Q, Flag4& DQk, Flag4& DQn, const Int2& ND, const Int2& NDk);
 // Preparation of talvep3d: daily reader, neighbour ranking, first daily gap filling with the
 // month rescue, the optional outlier filter with its refill, log values and data availability.
 void prepap3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
-              Int1& L1n, Int3& IQ, Real3& P, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Int4& DQk, Int4& DQn,
+              Int1& L1n, Int3& IQ, Real3& P, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Flag4& DQk, Flag4& DQn,
               const Int2& ND, Int2& NDk, Real2& C, int mode, const Int1& type, int minLen, float neighbourR,
               float r2three, float r2four, std::vector<std::string>& names, int baseYear, int outlierSwitch);
 
@@ -336,20 +336,20 @@ void corripdu(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1&
 // type null: the annual series with the one term T1 (intpt32pdu).
 void intpt32pd(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
                const Int2& IDX, const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real3& X,
-               Real3& XP, const Int4& DQ, const Int2& NDk, const Int1* type, const Real2& T1, const Real2* T2);
+               Real3& XP, const Flag4& DQ, const Int2& NDk, const Int1* type, const Real2& T1, const Real2* T2);
 void intpt32pdu(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& oF1, const Int1& oL1,
                 const Int2& IDX, const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real3& X,
-                Real3& XP, const Int4& DQ, const Int2& NDk, const Real2& T);
+                Real3& XP, const Flag4& DQ, const Int2& NDk, const Real2& T);
 // Final daily ratio gap filling on the network axis with the daily confidence indicators
 // Conf (codes 3 to 8 for the filled days); P, X and XP of every kept year rebuilt from the
 // days. type null: the annual series with the one term T1 (intpt33pdu).
 void intpt33pd(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Int2& IDX,
                const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real4& Dn, const Real4& DCn,
-               Real3& X, Real3& XP, const Int4& DQ, Int4& Conf, const Int2& ND, const Int1* type, const Real2& T1,
+               Real3& X, Real3& XP, const Flag4& DQ, Flag4& Conf, const Int2& ND, const Int1* type, const Real2& T1,
                const Real2* T2);
 void intpt33pdu(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1& oL1, const Int2& IDX,
                 const Real2& R2s, const Real2& C, Real3& P, Real4& Dk, Real4& DCk, Real4& Dn, const Real4& DCn,
-                Real3& X, Real3& XP, const Int4& DQ, Int4& Conf, const Int2& ND, const Real2& T);
+                Real3& X, Real3& XP, const Flag4& DQ, Flag4& Conf, const Int2& ND, const Real2& T);
 // Homogenized daily values Dh on the network axis by the factors of the log correction TL.
 void corrigpd(int NS, int NY, int K, const Int1& KY, const Int1& type, const Real4& Dk, const Real4& Dn, Real4& Dh,
               const Int2& ND, const Real3& TL);
@@ -371,11 +371,11 @@ void precipBreakBlock(OutFile& brk, const RunSettings& rs, int s, std::string_vi
 // period, DC the printed daily codes.
 void finalbpd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
               const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& PY,
-              const Int2& PM, const Real2& size1, const Real2& size2, Real4& Dh, const Int3& Q, Int4& DC,
+              const Int2& PM, const Real2& size1, const Real2& size2, Real4& Dh, const Int3& Q, Flag4& DC,
               const Int2& ND, const std::vector<std::string>& names);
 void finalupd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1, const Int1& L1,
               const Int1& F1n, const Int1& L1n, const Int1& cF1, const Int1& cL1, const Int1& cnt, const Int2& PY,
-              const Int2& PM, const Real2& size1, Real4& Dh, const Int3& Q, Int4& DC, const Int2& ND,
+              const Int2& PM, const Real2& size1, Real4& Dh, const Int3& Q, Flag4& DC, const Int2& ND,
               const std::vector<std::string>& names);
 
 // ---- the run ----
@@ -406,7 +406,7 @@ struct PrecipArrays {
   Int1 NSEC;                  // main reference sections
   Int2 SF, SL;
   Int3 MEM;
-  Real4 D;                    // difference series of the main detection
+  Real4 D;                    // difference series of the main detection (relapi32 sizes its sections)
   Real2 SD13, SD14;           // section standard deviations of components 13 and 14
   int PF = 0, PL = 0, G = 0;  // coherent period and coherence gap flag
 
@@ -450,19 +450,19 @@ void precipDetection(const RunSettings& rs, const SignificanceTable& att, const 
 // mode 2; prehop3ud: season mode 1.
 void prehop3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
                const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
-               Real3& X, Real3& XP, const Int3& Q, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+               Real3& X, Real3& XP, const Int3& Q, const Flag4& DQ, Flag4& DC, const Int2& ND, const Int2& NDk,
                int margin, float divisor, int minLen, float neighbourR, float r2three, float r2four, float mult,
                float penalty, float thr1, float thr2, const Int1& type, const SignificanceTable& att);
 void prehop3ud(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n,
                const Int1& L1n, Int1& oF1, Int1& oL1, const Int3& IQ, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
-               Real3& X, Real3& XP, const Int3& Q, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+               Real3& X, Real3& XP, const Int3& Q, const Flag4& DQ, Flag4& DC, const Int2& ND, const Int2& NDk,
                int margin, int minLen, float neighbourR, float r2three, float r2four, float mult, float penalty,
                float thr, const SignificanceTable& att);
 // The data steps of talvep3d on the days: corripd, intpt32pd and intpt33pd with the corrected
 // days DCk and DCn (created here; type null: the one-series forms).
 PrecipPrehomSteps dailyPrehomSteps(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1,
                                    const Int1& oF1, const Int1& oL1, const Real2& C, Real3& P, Real4& Dk, Real4& Dn,
-                                   Real3& X, Real3& XP, const Int4& DQ, Int4& DC, const Int2& ND, const Int2& NDk,
+                                   Real3& X, Real3& XP, const Flag4& DQ, Flag4& DC, const Int2& ND, const Int2& NDk,
                                    const Int1* type, Real4& DCk, Real4& DCn);
 
 // Run-wide arrays of talvep3d: the monthly-level arrays of talvep3 (P the monthly sums built
@@ -474,9 +474,10 @@ struct PrecipDailyArrays {
   Int2 ND, NDk;   // day-count tables of the network years and of the kept years
   Real4 Dk;       // daily values, kept axis: gap-filled, uncorrected
   Real4 Dn;       // daily values, network axis: as read, filled days of the final filling
-  Int4 DQ;        // day flags, kept axis
-  Int4 DC;        // network-axis day flags, then the daily confidence indicators
-  Real4 Dh;       // homogenized daily values, network axis
+  Flag4 DQ;       // day flags, kept axis; released after the pre-homogenization
+  Flag4 DC;       // network-axis day flags, then the daily confidence indicators
+  Real4 Dh;       // homogenized daily values, network axis: created by the driver for the
+                  // final correction
 };
 // The stages of a talvep3d run on the run arrays, from the preparation to the result files.
 void runTalvep3d(const RunSettings& rs, const SignificanceTable& att, const PrecipParams& mp, const Int1& type,

@@ -11,7 +11,7 @@
 
 namespace homog {
 
-void commonDays(GapCommon& acc, const Real4& V, const Int4& F, int n, int s, int z, const Int2& ND, int row,
+void commonDays(GapCommon& acc, const Real4& V, const Flag4& F, int n, int s, int z, const Int2& ND, int row,
                 int limit) {
   for (int mm = 1; mm <= 12; ++mm) {
     const int nd = ND(row, mm);

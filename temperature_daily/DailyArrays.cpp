@@ -1,5 +1,6 @@
 // DailyArrays: creates the run-wide arrays of a daily temperature run for NS stations and NY
-// years, with two components (TALVEN3bd) or one (talven3td).
+// years, with two components (TALVEN3bd) or one (talven3td); dailyValues: a daily array of
+// the run.
 #include "temperature_daily/td.h"
 
 namespace homog {
@@ -19,16 +20,16 @@ DailyArrays::DailyArrays(int ns_, int ny_, int components) : ns(ns_), ny(ny_) {
   C = Real2({S, M});
   IQ = Int3({S, Y, Y});
   Q = Int3({S, Y, M});
-  DQ = Int4({S, Y, M, D});
-  DC = Int4({S, Y, M, D});
+  DQ = Flag4({S, Y, M, D});
+  DC = Flag4({S, Y, M, D});
   for (Real3* a : {&Xr, &Xc, &Xp, &Xref, &Xn}) *a = Real3({S, Y, Sl});
-  for (Real4* a : {&Dr, &Dn, &Da, &Dp, &Dc, &Du, &Dh, &TD1}) *a = Real4({S, Y, M, D});
+  // The daily arrays that the reader, the preparation and the pre-homogenization write; the
+  // drivers create the later ones when they reach their first writer (dailyValues).
+  for (Real4* a : {&Dr, &Dn, &Da, &Dp}) *a = dailyValues();
   T1 = Real3({S, Y, M});
   if (components == 2) {
-    TD2 = Real4({S, Y, M, D});
     T2 = Real3({S, Y, M});
   } else {
-    DA = Real4({S, Y, M, D});
     spCNT = Int1({S});
     spPOS = Int2({S, P});
     spSEC = Int2({S, B});
@@ -55,6 +56,10 @@ DailyArrays::DailyArrays(int ns_, int ny_, int components) : ns(ns_), ny(ny_) {
   stSIZE = Real2({S, T});
   sdDATE = Int3({S, Dim{1, 300}, Dim{1, 6}});
   sdSIZE = Real2({S, Dim{1, 300}});
+}
+
+Real4 DailyArrays::dailyValues() const {
+  return Real4({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}, Dim{1, 31}});
 }
 
 }  // namespace homog

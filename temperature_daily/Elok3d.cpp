@@ -38,7 +38,7 @@ namespace {
 // Reads station s into the raw days R and the monthly means Xn with their flags Fn and the
 // day codes DQn (9 missing, 0 valid).
 void readStation(int s, int NY, const std::string& network, int baseYear, const Int2& ND, Real4& R, Real3& Xn,
-                 Int3& Fn, Int4& DQn, std::vector<std::string>& names) {
+                 Int3& Fn, Flag4& DQn, std::vector<std::string>& names) {
   readDailyStation(s, NY, network, baseYear, ND, R, names, [&](int y, int m) {
     const int nd = ND(y, m);
     Xn(s, y, m) = kMissing;
@@ -63,7 +63,7 @@ void readStation(int s, int NY, const std::string& network, int baseYear, const 
 }  // namespace
 
 void elok3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
-            Int1& L1n, Real3& X, Real4& Dk, Real3& Xn, Real4& Dn, Int3& Q, Int4& DQk, Int4& DQn, Real2& C,
+            Int1& L1n, Real3& X, Real4& Dk, Real3& Xn, Real4& Dn, Int3& Q, Flag4& DQk, Flag4& DQn, Real2& C,
             int minLen, float neighbourR, const Int2& ND, Int2& NDk, std::vector<std::string>& names,
             int baseYear) {
   const Dim S{1, NS}, Y{1, NY}, M{1, 12};

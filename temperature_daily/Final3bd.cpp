@@ -52,7 +52,7 @@ void dailyTable(const std::string& path, std::string_view name, int base, int NY
 
 void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
-              const Real2& R1, const Real2* R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
+              const Real2& R1, const Real2* R2b, const Real2& C, Real4& Dh, Flag4& DC, const Int1& sdCNT,
               Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names) {
   const Format breakRec("(I3,I6,2I3,2F7.2)");
   const Format anomalyRec("(I3,2(I6,2I3),F8.1)");
@@ -101,7 +101,7 @@ void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1&
         int position[31];
         for (int d = 1; d <= nd; ++d) {
           float& v = Dh(s, y, m, d);
-          int& c = DC(s, y, m, d);
+          Code8& c = DC(s, y, m, d);
           if (v <= -98.0f) {
             v = kMissing;
             missingDay = true;

@@ -15,7 +15,7 @@ namespace homog {
 
 void final3ud(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
-              const Real2& S, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT, Int3& sdDATE,
+              const Real2& S, const Real2& C, Real4& Dh, Flag4& DC, const Int1& sdCNT, Int3& sdDATE,
               const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names) {
   final3bd(NS, NY, KY, rs, F1n, L1n, cF1, cL1, CNT, PY, PM, PD, S, nullptr, C, Dh, DC, sdCNT, sdDATE, sdSIZE, ND,
            names);

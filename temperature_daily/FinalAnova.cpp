@@ -80,14 +80,13 @@ void finalAnova(AnovaComponent component, int NS, int K, int PF, int PL, const I
   const AnovaTimeAxis axis(PF, PL, &DCK);
   AnovaDesign design;
   anovaBreakDesign(axis, NS, count, FP, LP, PY, PM, &PD, design);
-  Real2 obs({Dim{1, NS}, Dim{1, design.units}});
-  for (int s = 1; s <= NS; ++s) {
-    if (count(s) < 0) continue;
-    for (int y = FP(s); y <= LP(s); ++y) {
-      forDaysOfYear(DCK, y, [&](int m, int d, int) {
-        obs(s, axis.unit(y, m, d)) = seasonal ? index(s, y, m) : DV(s, y, m, d);
-      });
-    }
+  // The observations are read in place: the days themselves, or the seasonal index of their
+  // month.
+  AnovaObservations obs = seasonal ? AnovaObservations(index, design.units) : AnovaObservations(DV, design.units);
+  for (int y = PF; y <= PL; ++y) {
+    forDaysOfYear(DCK, y, [&](int m, int d, int) {
+      obs.at[static_cast<std::size_t>(axis.unit(y, m, d))] = seasonal ? index.offset(1, y, m) : DV.offset(1, y, m, d);
+    });
   }
   Real1 level;
   anovaLevels(design, obs, level);

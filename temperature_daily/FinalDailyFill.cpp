@@ -45,7 +45,7 @@ const GapScheme& scheme3d5() {
 
 void finalDailyFill(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
                     const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
-                    const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK,
+                    const Flag4& FK, Flag4& DCI, const Int2& DCN, const Int2& DCK,
                     const std::function<float(int s, int kt, int tm, int m, int d, float e)>& value) {
   // Kept index of each network year, 0 for a dropped year.
   Int1 inv({Dim{1, NY}}, 0);

@@ -39,7 +39,7 @@ const GapScheme& scheme3d1() {
 }  // namespace
 
 void intpt3d1(int NS, int NY, const Int1& F1n, const Int1& L1n, const Int2& IDX, const Real2& R2s,
-              const Real4& DI, Real4& DO, const Int2& DCN, const Int4& FD) {
+              const Real4& DI, Real4& DO, const Int2& DCN, const Flag4& FD) {
   int s = 0, y = 0, m = 0, d = 0;
   const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
     auto add = [&](int z) {

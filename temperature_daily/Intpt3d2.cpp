@@ -53,7 +53,7 @@ const GapScheme& scheme3d2() {
 
 void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
               const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
-              Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK,
+              Real4& DF, Real3& MK, Real3& MF, const Flag4& FK, const Flag4& FN, const Int2& DCN, const Int2& DCK,
               const Real1* B, float SB) {
   int s = 0, k = 0, y = 0, m = 0, d = 0;
   const GapStep step = [&](int n, int R, int v, GapCommon& acc) {

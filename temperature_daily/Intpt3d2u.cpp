@@ -7,7 +7,7 @@ namespace homog {
 
 void intpt3d2u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
                const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
-               Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK) {
+               Real4& DF, Real3& MK, Real3& MF, const Flag4& FK, const Flag4& FN, const Int2& DCN, const Int2& DCK) {
   intpt3d2(NS, K, KY, F1, L1, F1n, L1n, WF, WL, IDX, R2s, DN, DK, DF, MK, MF, FK, FN, DCN, DCK, nullptr, 0.0f);
 }
 

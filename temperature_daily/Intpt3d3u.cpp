@@ -9,7 +9,7 @@ namespace homog {
 
 void intpt3d3u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
                Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
-               const Int4& FK, const Int2& DCK, const Real2& TA) {
+               const Flag4& FK, const Int2& DCK, const Real2& TA) {
   intpt3d3(NS, K, KY, F, L, IDX, R2s, DR, DC, DO, DA, MR, MC, MO, MA, FK, DCK, TA, nullptr);
 }
 

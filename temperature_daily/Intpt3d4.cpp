@@ -25,7 +25,7 @@
 namespace homog {
 
 void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
-              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3* TS,
+              Real4& DP, Real3& MP, const Flag4& FK, const Int2& DCK, const Real3& TA, const Real3* TS,
               const Real1* DS) {
   int K = 0;
   for (int s = 1; s <= NS; ++s) K = std::max(K, cL1(s));

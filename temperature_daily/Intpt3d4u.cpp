@@ -6,7 +6,7 @@
 namespace homog {
 
 void intpt3d4u(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s,
-               Real4& DC, Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA) {
+               Real4& DC, Real4& DP, Real3& MP, const Flag4& FK, const Int2& DCK, const Real3& TA) {
   intpt3d4(NS, KY, cF1, cL1, IDX, R2s, DC, DP, MP, FK, DCK, TA, nullptr, nullptr);
 }
 

@@ -10,7 +10,7 @@ namespace homog {
 
 void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
               const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
-              const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
+              const Flag4& FK, Flag4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
               const Real1& DS) {
   finalDailyFill(NS, NY, K, KY, L1, cF1, cL1, IDX, R2s, DP, DC, DU, DH, FK, DCI, DCN, DCK,
                  [&](int s, int kt, int tm, int m, int d, float e) {

@@ -26,7 +26,7 @@
 namespace homog {
 
 void middleDayFill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
-                   Real4& DC, const Int4& FK, const Int2& DCK, int limit, bool usable,
+                   Real4& DC, const Flag4& FK, const Int2& DCK, int limit, bool usable,
                    const std::function<void(int s, int k, int m, int d, int t, float e)>& store,
                    const std::function<void(int s, int k)>& year) {
   static const GapScheme scheme = prehomGapScheme(GapAdmission{199, 50});

@@ -9,7 +9,7 @@
 
 namespace homog {
 
-void monthFlagsToDays(int NS, const Int1& F, const Int1& L, const Int3& Q, Int4& DQ, const Int2& DCK) {
+void monthFlagsToDays(int NS, const Int1& F, const Int1& L, const Int3& Q, Flag4& DQ, const Int2& DCK) {
   for (int s = 1; s <= NS; ++s)
     for (int k = F(s); k <= L(s); ++k)
       for (int m = 1; m <= 12; ++m) {

@@ -30,7 +30,7 @@ namespace {
 class DailyTwoComponentModel : public TwoComponentModel {
  public:
   DailyTwoComponentModel(const SeasonalTables& tab, const MethodParams& mp, Real4& Dr, Real4& Dp, Real4& Da,
-                         Real4& DK, Int4& DQ, const Int2& DCK, const Real1& DS)
+                         Real4& DK, Flag4& DQ, const Int2& DCK, const Real1& DS)
       : TwoComponentModel(tab, mp), Dr_(Dr), Dp_(Dp), Da_(Da), DK_(DK), DQ_(DQ), DCK_(DCK), DS_(DS) {}
 
   void correct(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, const Real3& XW, Real3& XK,
@@ -54,7 +54,7 @@ class DailyTwoComponentModel : public TwoComponentModel {
   Real4& Dp_;
   Real4& Da_;
   Real4& DK_;
-  Int4& DQ_;
+  Flag4& DQ_;
   const Int2& DCK_;
   const Real1& DS_;
 };
@@ -63,7 +63,7 @@ class DailyTwoComponentModel : public TwoComponentModel {
 
 void prehom3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
                Int3& IQ, Real3& Xr, Real3& Xc, Real3& Xp, Real3& Xref, Real4& Dr, Real4& Dp, Real4& Da, Int3& Q,
-               Int4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
+               Flag4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
                Int3& MEM, const Int2& DCK, Int2& IDX, Real2& R2s, const SeasonalTables& tab, const Real1& DS,
                const DailyParams& mp, const SignificanceTable& att) {
   Real4 DK({Dim{1, NS}, Dim{1, K > 0 ? K : 1}, Dim{1, 12}, Dim{1, 31}});

@@ -29,7 +29,7 @@ namespace {
 
 class DailyOneComponentModel : public OneComponentModel {
  public:
-  DailyOneComponentModel(const MethodParams& mp, Real4& Dr, Real4& Dcl, Real4& Df, Real4& DK, Int4& DQ,
+  DailyOneComponentModel(const MethodParams& mp, Real4& Dr, Real4& Dcl, Real4& Df, Real4& DK, Flag4& DQ,
                          const Int2& DCK)
       : OneComponentModel(mp), Dr_(Dr), Dcl_(Dcl), Df_(Df), DK_(DK), DQ_(DQ), DCK_(DCK) {}
 
@@ -53,7 +53,7 @@ class DailyOneComponentModel : public OneComponentModel {
   Real4& Dcl_;
   Real4& Df_;
   Real4& DK_;
-  Int4& DQ_;
+  Flag4& DQ_;
   const Int2& DCK_;
 };
 
@@ -61,7 +61,7 @@ class DailyOneComponentModel : public OneComponentModel {
 
 void prehom3td(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
                Int3& IQ, Real3& Xr, Real3& Xf, Real3& Xcl, Real3& Xpc, Real4& Dr, Real4& Dcl, Real4& Df, Int3& Q,
-               Int4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
+               Flag4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
                Int3& MEM, const Int2& DCK, Int2& IDX, Real2& R2s, const DailyParams& mp,
                const SignificanceTable& att) {
   Real4 DK({Dim{1, NS}, Dim{1, K > 0 ? K : 1}, Dim{1, 12}, Dim{1, 31}});

@@ -10,7 +10,7 @@
 
 namespace homog {
 
-void resetDayFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q, Int4& DQ, const Int2& DCK) {
+void resetDayFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q, Flag4& DQ, const Int2& DCK) {
   for (int s = 1; s <= NS; ++s)
     for (int k = F1(s); k <= L1(s); ++k)
       for (int m = 1; m <= 12; ++m) {

@@ -8,7 +8,7 @@
 
 namespace homog {
 
-void reuseShortTermDays(int NS, const Int1& cF1, const Int1& cL1, Int4& DQ, const Int2& DCK) {
+void reuseShortTermDays(int NS, const Int1& cF1, const Int1& cL1, Flag4& DQ, const Int2& DCK) {
   for (int s = 1; s <= NS; ++s)
     for (int k = cF1(s); k <= cL1(s); ++k)
       for (int m = 1; m <= 12; ++m)

@@ -8,7 +8,7 @@
 
 namespace homog {
 
-void reuseShortTermMonths(int NS, int K, Int3& Q, Int4& DQ, const Int2& DCK) {
+void reuseShortTermMonths(int NS, int K, Int3& Q, Flag4& DQ, const Int2& DCK) {
   for (int s = 1; s <= NS; ++s)
     for (int k = 1; k <= K; ++k)
       for (int m = 1; m <= 12; ++m) {

@@ -42,7 +42,7 @@
 namespace homog {
 
 void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
-                    const Int1& cL1, const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr,
+                    const Int1& cL1, const Int3& Q, Flag4& DQ, Flag4& DCI, const Real2& CM, const Real4& Dr,
                     Real4& Dp, Real4& Dc, Real4& Du, Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes,
                     const std::function<float(int s, int y, int m, int d)>& expected, const Int2& DCn,
                     const Int2& DCk, int shortest, bool walkEndsAtAnomaly) {

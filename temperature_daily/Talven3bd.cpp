@@ -27,6 +27,7 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
   tkulcm3(NS, a.Q, a.F1, a.L1, a.cF1, a.cL1, a.Xref, a.R2);
   relati3b(NS, K, a.cF1, a.cL1, a.oF1, a.oL1, a.IQ, a.Xc, a.Xr, a.Xref, a.NSEC, a.SF, a.SL, a.MEM, a.D1, a.D2, a.R2,
            mp.minPeriod, mp.neighbourR, mp.threeRefR2, mp.fourRefR2);
+  a.IQ.release();  // the data availability has no reader after the final sections
   ieaiezv(NS, K, a.oF1, a.oL1, a.cF1, a.cL1, a.PF, a.PL, a.G, mp.minPeriod);
   if (rs.item[11] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, nullptr);
   if (rs.item[10] == 1) {
@@ -35,6 +36,16 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
     corrfile(rs, first, last, a.names, a.R2);
   }
 
+  // The days corrected by both first-stage components (the seasonal ANOVA writes them), which
+  // the first-stage assembly reads on either path. The assembly creates the uncorrected and
+  // homogenized daily series; the reader's network days have no reader after it.
+  a.Dc = a.dailyValues();
+  auto assemble = [&] {
+    a.Du = a.dailyValues();
+    a.Dh = a.dailyValues();
+    corri3be(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1, &a.T2, &a.AD);
+    a.Dn.release();
+  };
   if (a.PL - a.PF > 8) {
     if (a.G == 1) {
       notice({Record() << " Too few data in the middle of the period",
@@ -64,7 +75,7 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
     reuseShortTermDays(NS, a.cF1, a.cL1, a.DQ, a.NDk);
     daypont(NS, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.S1, a.NSEC, a.SF, a.SL, a.Dp, a.Dc, a.NDk, a.R2,
             mp.dayDatingWidth);
-    corri3be(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1, &a.T2, &a.AD);
+    assemble();
     daily1b(NS, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.Q, a.DQ, a.DC, a.R2, a.Dr, a.Dp, a.Dc, a.Du, a.Dh, a.sdCNT,
             a.sdDATE, a.sdSIZE, a.T1, a.T2, a.ND, a.NDk, mp.shortestIH, a.AD);
     intpt3d5(NS, NY, K, a.KY, a.L1, a.cF1, a.cL1, a.IDX, a.R2s, a.Dp, a.Dc, a.Du, a.Dh, a.DQ, a.DC, a.ND, a.NDk,
@@ -84,9 +95,15 @@ void runTalven3bd(const RunSettings& rs, const SignificanceTable& att, const Dai
     // terms.
     a.T1.fill(0.0f);
     a.T2.fill(0.0f);
-    corri3be(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1, &a.T2, &a.AD);
+    assemble();
     a.passCode = 3;
   }
+  // The reader's kept days (last read by the short-term anomalies) and the day flags (last
+  // read by the final gap filling) make room for the final daily terms.
+  a.Dr.release();
+  a.DQ.release();
+  a.TD1 = a.dailyValues();
+  a.TD2 = a.dailyValues();
 
   for (;;) {
     anova1d(NS, K, a.PF, a.PL, a.cF1, a.cL1, a.CNT1, a.PY1, a.PM1, a.PD1, a.NDk, a.Xp, a.Xc, a.Dp, a.Da, a.TD1, a.S1,

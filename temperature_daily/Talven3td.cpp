@@ -29,9 +29,13 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
   const int K = a.K;
   prehom3td(NS, NY, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.IQ, a.Xr, a.Xc, a.Xp, a.Xref, a.Dr, a.Dp, a.Da, a.Q, a.DQ,
             a.stCNT, a.stPOS, a.stSIZE, a.stSEC, a.NSEC, a.SF, a.SL, a.MEM, a.NDk, a.IDX, a.R2s, mp, att);
+  // The one-component chain goes on with the pre-homogenized days Dp and their corrections
+  // in Dc: the preparation's corrected days have no reader after the pre-homogenization.
+  a.Da.release();
   tkulcm3(NS, a.Q, a.F1, a.L1, a.cF1, a.cL1, a.Xref, a.R2);
   relati3u(NS, K, a.cF1, a.cL1, a.oF1, a.oL1, a.IQ, a.Xc, a.Xr, a.Xref, a.NSEC, a.SF, a.SL, a.MEM, a.D1, a.D2, a.R2,
            mp.minPeriod, mp.neighbourR, mp.threeRefR2, mp.fourRefR2);
+  a.IQ.release();  // the data availability has no reader after the final sections
   ieaiezv(NS, K, a.oF1, a.oL1, a.cF1, a.cL1, a.PF, a.PL, a.G, mp.minPeriod);
   if (rs.item[11] == 1) anomfile('b', rs, a.KY, a.cF1, a.cL1, a.names, a.Xn, nullptr);
   if (rs.item[10] == 1) {
@@ -41,6 +45,7 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
   }
 
   const bool coherent = a.PL - a.PF > 8;
+  a.Dc = a.dailyValues();  // the corrected days: the first-stage ANOVA's, or a copy of Dp
   if (coherent) {
     if (a.G == 1) {
       notice({Record() << " Too few data in the middle of the period",
@@ -90,14 +95,22 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
     a.Dc = a.Dp;
   }
 
+  a.DA = a.dailyValues();
   corcalmd(NS, K, a.PF, a.PL, a.F1, a.cF1, a.cL1, a.spCNT, a.spBY, a.spBM, a.Xc, a.Dp, a.Dc, a.NDk, a.T1, a.DA);
+  daypont(NS, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.S1, a.NSEC, a.SF, a.SL, a.Dp, a.Dc, a.NDk, a.R2,
+          mp.dayDatingWidth);
+  a.Du = a.dailyValues();
+  a.Dh = a.dailyValues();
+  corri3ue(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1);
+  a.Dn.release();  // the reader's network days have no reader after the assembly
+  // The total daily correction of the first stage, first read by the short-term anomalies:
+  // made here, where the reader's network days have left room for it (neither the dating nor
+  // the assembly reads or changes its terms).
+  a.TD1 = a.dailyValues();
   for (int s = 1; s <= NS; ++s)
     for (int k = 1; k <= K; ++k)
       for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= a.NDk(k, m); ++d) a.TD1(s, k, m, d) = a.T1(s, k, m) + a.DA(s, k, m, d);
-  daypont(NS, a.cF1, a.cL1, a.CNT, a.PY, a.PM, a.PD, a.S1, a.NSEC, a.SF, a.SL, a.Dp, a.Dc, a.NDk, a.R2,
-          mp.dayDatingWidth);
-  corri3ue(NS, NY, K, a.KY, a.ND, a.Dp, a.Dc, a.Dn, a.Du, a.Dh, a.T1);
   if (coherent) {
     daily1u(NS, K, a.KY, a.F1, a.L1, a.cF1, a.cL1, a.Q, a.DQ, a.DC, a.R2, a.Dr, a.Dp, a.Dc, a.Du, a.Dh, a.sdCNT,
             a.sdDATE, a.sdSIZE, a.TD1, a.ND, a.NDk, mp.shortestIH);
@@ -105,6 +118,11 @@ void runTalven3td(const RunSettings& rs, const SignificanceTable& att, const Dai
               a.TD1);
     breakDeviations(NS, a.CNT, a.PY, a.CLS, a.SEC, a.NSEC, a.SF, a.SL, a.SD13, nullptr, a.SD1, nullptr);
   }
+  // The reader's kept days (last read by the short-term anomalies), the day flags and the
+  // corrected days (last read by the final gap filling) are not read by the final rounds.
+  a.Dr.release();
+  a.DQ.release();
+  a.Dc.release();
   a.passCode = 3;
 
   for (;;) {

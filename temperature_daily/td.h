@@ -43,8 +43,14 @@ struct DailyParams : MethodParams {
 // monthly anomalies, 13 the annual and 14 the seasonal component.
 // components = 2 (TALVEN3bd) or 1 (talven3td): the one-component run has no T2 and TD2 and has
 // the daily adjustment DA and the second detection pass's lists.
+// The daily arrays take 29.5 MB each at full size: the constructor creates those of the reader,
+// the preparation and the pre-homogenization (Dr, Dn, Da, Dp, DQ, DC); the driver creates the
+// others (Dc, Du, Dh, TD1, TD2, DA) with dailyValues before their first writer and releases
+// each daily array after its last reader.
 struct DailyArrays {
   DailyArrays(int ns, int ny, int components = 2);
+  // A daily array of the run (station, year 1..NY, month, day 1..31), zero-filled.
+  Real4 dailyValues() const;
 
   int ns;
   int ny;
@@ -65,10 +71,10 @@ struct DailyArrays {
   Real2 C;                    // climatology (station, month): reader -> result writer
   Int3 IQ;                    // data availability (station, from, to): preparation
   Int3 Q;                     // quality flags, kept (reader, filters, detection)
-  Int4 DQ;                    // day flags, kept: quality-flag codes and the daily stages' marks
+  Flag4 DQ;                    // day flags, kept: quality-flag codes and the daily stages' marks
   // Daily confidence indicators, network: the reader's day codes (0, 2, 9), the preparation's
   // filter marks, then the indicators of the daily stages printed in the i file.
-  Int4 DC;
+  Flag4 DC;
 
   // Monthly values. Xr: the reader's kept-axis values, completed by the preparation; the
   // candidate of the saved difference series and the restore source of the detection.
@@ -159,14 +165,14 @@ struct DailyArrays {
 // Adds the common days of network or kept year z of stations n and s to acc: in every month
 // mm the days 1..ND(row, mm) up to the first on which the flag F of either station exceeds
 // limit; c counts them, a sums V(n) - V(s).
-void commonDays(GapCommon& acc, const Real4& V, const Int4& F, int n, int s, int z, const Int2& ND, int row,
+void commonDays(GapCommon& acc, const Real4& V, const Flag4& F, int n, int s, int z, const Int2& ND, int row,
                 int limit);
 
 // Gap filling of the reader: every day flagged above 2 inside each station period (network
 // years F1n..L1n) is estimated from the ranked neighbours IDX/R2s. DO = DI with the filled
 // days; DCN the day-count table; FD the day codes (0, 2, 9).
 void intpt3d1(int NS, int NY, const Int1& F1n, const Int1& L1n, const Int2& IDX, const Real2& R2s,
-              const Real4& DI, Real4& DO, const Int2& DCN, const Int4& FD);
+              const Real4& DI, Real4& DO, const Int2& DCN, const Flag4& FD);
 
 // Gap filling at the end of the preparation, on the kept axis: every day flagged above 2 in
 // each station period gets its estimate in DF (and in DK when flagged 9); MK and MF months of
@@ -174,12 +180,12 @@ void intpt3d1(int NS, int NY, const Int1& F1n, const Int1& L1n, const Int2& IDX,
 // (B = nullptr: the one-component form, slot 13 only).
 void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
               const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
-              Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK,
+              Real4& DF, Real3& MK, Real3& MF, const Flag4& FK, const Flag4& FN, const Int2& DCN, const Int2& DCK,
               const Real1* B, float SB);
 // One-component form of talven3td: intpt3d2 without the seasonal component.
 void intpt3d2u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& F1n, const Int1& L1n,
                const Int1& WF, const Int1& WL, const Int2& IDX, const Real2& R2s, const Real4& DN, Real4& DK,
-               Real4& DF, Real3& MK, Real3& MF, const Int4& FK, const Int4& FN, const Int2& DCN, const Int2& DCK);
+               Real4& DF, Real3& MK, Real3& MF, const Flag4& FK, const Flag4& FN, const Int2& DCN, const Int2& DCK);
 
 // The day loop of the middle-stage gap fillings (intpt3d3, intpt3d4): every day of kept
 // years F..L flagged above `limit` is estimated on the pre-homogenization scheme with day
@@ -187,7 +193,7 @@ void intpt3d2u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, co
 // up to `limit` when `usable`) into DC and handed to store with its day of the year; year is
 // called after each year of F..L.
 void middleDayFill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
-                   Real4& DC, const Int4& FK, const Int2& DCK, int limit, bool usable,
+                   Real4& DC, const Flag4& FK, const Int2& DCK, int limit, bool usable,
                    const std::function<void(int s, int k, int m, int d, int t, float e)>& store,
                    const std::function<void(int s, int k)>& year);
 // The seasonal part of the pre-homogenization terms of TALVEN3bd's daily gap filling: the
@@ -206,22 +212,22 @@ struct SeasonalDayTerms {
 // form (intpt3d3u): DA gets e - TA, slot 13 only, and MO's months outside the spans copy MA.
 void intpt3d3(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
               Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
-              const Int4& FK, const Int2& DCK, const Real2& TA, const SeasonalDayTerms* seasonal);
+              const Flag4& FK, const Int2& DCK, const Real2& TA, const SeasonalDayTerms* seasonal);
 // One-component form of talven3td: intpt3d3 without the seasonal term, the cleaned months
 // outside the spans taken from the filled months.
 void intpt3d3u(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, const Int2& IDX, const Real2& R2s,
                Real4& DR, Real4& DC, Real4& DO, Real4& DA, Real3& MR, Real3& MC, Real3& MO, Real3& MA,
-               const Int4& FK, const Int2& DCK, const Real2& TA);
+               const Flag4& FK, const Int2& DCK, const Real2& TA);
 // Gap filling after the secondary detection: days flagged above 6 in the homogenized periods
 // from the neighbours' corrected days (flags up to 6 usable); DP gets e - TA - DS(t) TS of
 // the month, MP months of the homogenized years the means of DP. TS = nullptr (DS unused) is
 // the one-component form intpt3d4u: DP gets e - TA.
 void intpt3d4(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s, Real4& DC,
-              Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA, const Real3* TS,
+              Real4& DP, Real3& MP, const Flag4& FK, const Int2& DCK, const Real3& TA, const Real3* TS,
               const Real1* DS);
 // One-component form of talven3td: intpt3d4 with the annual term only (DP gets e - TA).
 void intpt3d4u(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const Int2& IDX, const Real2& R2s,
-               Real4& DC, Real4& DP, Real3& MP, const Int4& FK, const Int2& DCK, const Real3& TA);
+               Real4& DC, Real4& DP, Real3& MP, const Flag4& FK, const Int2& DCK, const Real3& TA);
 // Final daily gap filling on the network axis: the day flags FK of every kept year are copied
 // into DCI, then every day coded 5 or more of every station with a station period (L1 != 0)
 // is estimated from the neighbours' homogenized days DH (coded 3 or 4) in the tiers of
@@ -232,13 +238,13 @@ void intpt3d4u(int NS, const Int1& KY, const Int1& cF1, const Int1& cL1, const I
 // next kept year, after the last kept year December of kept year K.
 void finalDailyFill(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
                     const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
-                    const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK,
+                    const Flag4& FK, Flag4& DCI, const Int2& DCN, const Int2& DCK,
                     const std::function<float(int s, int kt, int tm, int m, int d, float e)>& value);
 // Final daily gap filling of TALVEN3bd: finalDailyFill with the value e - TA - DS(t) TS of
 // the first-stage terms at (kt, tm).
 void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
               const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
-              const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
+              const Flag4& FK, Flag4& DCI, const Int2& DCN, const Int2& DCK, const Real3& TA, const Real3& TS,
               const Real1& DS);
 // One-component form of talven3td: intpt3d5 with the total daily correction TD (station,
 // kept year, month, day) in place of the first-stage terms; a dropped year takes TD of the
@@ -246,7 +252,7 @@ void intpt3d5(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1&
 // December of kept year K.
 void intpt3d5u(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1& cF1, const Int1& cL1,
                const Int2& IDX, const Real2& R2s, Real4& DP, const Real4& DC, Real4& DU, const Real4& DH,
-               const Int4& FK, Int4& DCI, const Int2& DCN, const Int2& DCK, const Real4& TD);
+               const Flag4& FK, Flag4& DCI, const Int2& DCN, const Int2& DCK, const Real4& TD);
 
 // ---- input and preparation ----
 
@@ -255,7 +261,7 @@ void intpt3d5u(int NS, int NY, int K, const Int1& KY, const Int1& L1, const Int1
 // on both axes, and the first daily gap filling (network days Dn). Kept axis: monthly values
 // X, days Dk, flags Q and DQk; network axis: monthly anomalies Xn, day codes DQn.
 void elok3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
-            Int1& L1n, Real3& X, Real4& Dk, Real3& Xn, Real4& Dn, Int3& Q, Int4& DQk, Int4& DQn, Real2& C,
+            Int1& L1n, Real3& X, Real4& Dk, Real3& Xn, Real4& Dn, Int3& Q, Flag4& DQk, Flag4& DQn, Real2& C,
             int minLen, float neighbourR, const Int2& ND, Int2& NDk, std::vector<std::string>& names,
             int baseYear);
 
@@ -266,13 +272,13 @@ void elok3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& 
 // nullptr is the one-component form (prepar3ud): outlpl3u and intpt3d2u.
 void prepar3bd(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
                Int1& L1n, Int3& IQ, Real3& Xr, Real3& Xc, Real4& Dr, Real4& Da, Real3& Xn, Real4& Dn,
-               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
+               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Flag4& DQ, Flag4& DC, Real2& C,
                const SeasonalTables* tab, const DailyParams& mp, const Int2& ND, Int2& NDk,
                std::vector<std::string>& names, int baseYear);
 // Preparation stage of talven3td: prepar3bd in its one-component form.
 void prepar3ud(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
                Int1& L1n, Int3& IQ, Real3& Xr, Real3& Xc, Real4& Dr, Real4& Da, Real3& Xn, Real4& Dn,
-               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Int4& DQ, Int4& DC, Real2& C,
+               Int1& NSEC, Int2& SF, Int2& SL, Int3& MEM, Int3& Q, Flag4& DQ, Flag4& DC, Real2& C,
                const DailyParams& mp, const Int2& ND, Int2& NDk, std::vector<std::string>& names,
                int baseYear);
 
@@ -328,28 +334,28 @@ void corrigud(int NS, int K, const Int1& F1, const Int1& L1, const Real3& XP, co
               const Real4& DW, Real4& DK, const Real2& TA, const Int2& DCK);
 // Flag reset of a daily pre-homogenization pass: inside each station period months and days
 // flagged 8 or less become 2; a month with more than 7 days flagged above 8 becomes 9.
-void resetDayFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q, Int4& DQ, const Int2& DCK);
+void resetDayFlags(int NS, const Int1& F1, const Int1& L1, Int3& Q, Flag4& DQ, const Int2& DCK);
 // The month flags (8 or less) to the days of kept years F..L whose flags are 8 or less.
-void monthFlagsToDays(int NS, const Int1& F, const Int1& L, const Int3& Q, Int4& DQ, const Int2& DCK);
+void monthFlagsToDays(int NS, const Int1& F, const Int1& L, const Int3& Q, Flag4& DQ, const Int2& DCK);
 // After the first-stage ANOVA: months flagged 6 (short-term inhomogeneities) and their days
 // flagged 6 become 2.
-void reuseShortTermMonths(int NS, int K, Int3& Q, Int4& DQ, const Int2& DCK);
+void reuseShortTermMonths(int NS, int K, Int3& Q, Flag4& DQ, const Int2& DCK);
 // After the second first-stage ANOVA: days flagged 6 in the homogenized periods become 2.
-void reuseShortTermDays(int NS, const Int1& cF1, const Int1& cL1, Int4& DQ, const Int2& DCK);
+void reuseShortTermDays(int NS, const Int1& cF1, const Int1& cL1, Flag4& DQ, const Int2& DCK);
 // Daily pre-homogenization of talven3td: the two passes of prehomPasses with the
 // one-component model on months and days (corrigud, the day flags, intpt3d3u). Xr, Xf, Xcl,
 // Xpc: raw, filled, cleaned and pre-corrected monthly anomalies; Dr, Dcl, Df: raw, cleaned and
 // filled daily anomalies.
 void prehom3td(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
                Int3& IQ, Real3& Xr, Real3& Xf, Real3& Xcl, Real3& Xpc, Real4& Dr, Real4& Dcl, Real4& Df, Int3& Q,
-               Int4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
+               Flag4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
                Int3& MEM, const Int2& DCK, Int2& IDX, Real2& R2s, const DailyParams& mp,
                const SignificanceTable& att);
 // Daily pre-homogenization: the two passes of prehomPasses with the two-component model on
 // months and days (corrigad, the day flags, intpt3d3).
 void prehom3bd(int NS, int NY, int K, const Int1& KY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1,
                Int3& IQ, Real3& Xr, Real3& Xc, Real3& Xp, Real3& Xref, Real4& Dr, Real4& Dp, Real4& Da, Int3& Q,
-               Int4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
+               Flag4& DQ, Int1& stCNT, Int2& stPOS, Real2& stSIZE, Int2& stSEC, Int1& NSEC, Int2& SF, Int2& SL,
                Int3& MEM, const Int2& DCK, Int2& IDX, Real2& R2s, const SeasonalTables& tab, const Real1& DS,
                const DailyParams& mp, const SignificanceTable& att);
 
@@ -444,21 +450,21 @@ void relatid(int NS, int st, const Int1& cF1, const Int1& cL1, const Int3& Q, co
 // walkEndsAtAnomaly only those up to the anomaly's last day. Day code 2 becomes 4 in DQ and
 // DCI. More than 300 entries in a station stop the run.
 void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
-                    const Int1& cL1, const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr,
+                    const Int1& cL1, const Int3& Q, Flag4& DQ, Flag4& DCI, const Real2& CM, const Real4& Dr,
                     Real4& Dp, Real4& Dc, Real4& Du, Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes,
                     const std::function<float(int s, int y, int m, int d)>& expected, const Int2& DCn,
                     const Int2& DCk, int shortest, bool walkEndsAtAnomaly);
 // Short-term daily anomalies of TALVEN3bd: shortTermDaily with the expected values
 // Dr + T1 + AD(t) T2 (t the day of the year) and the dating walk over the whole window.
 void daily1b(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1, const Int1& cL1,
-             const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
+             const Int3& Q, Flag4& DQ, Flag4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
              Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real3& T1, const Real3& T2, const Int2& DCn,
              const Int2& DCk, int shortest, const Real1& AD);
 // One-component form of talven3td: daily1b with the expected values Dr + TD (the total
 // daily correction of the first stage, station, kept year, month, day); the dating walk ends
 // at the anomaly's last day.
 void daily1u(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1, const Int1& cL1,
-             const Int3& Q, Int4& DQ, Int4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
+             const Int3& Q, Flag4& DQ, Flag4& DCI, const Real2& CM, const Real4& Dr, Real4& Dp, Real4& Dc, Real4& Du,
              Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes, const Real4& TD, const Int2& DCn, const Int2& DCk,
              int shortest);
 
@@ -512,12 +518,12 @@ void corri3bd(int NS, int NY, int K, const Int1& KY, const Int2& ND, const Real4
 // DC the printed daily codes, the years of the short-term anomalies printed calendar years.
 void final3bd(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
-              const Real2& R1, const Real2* R2b, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT,
+              const Real2& R1, const Real2* R2b, const Real2& C, Real4& Dh, Flag4& DC, const Int1& sdCNT,
               Int3& sdDATE, const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
 // Result files of talven3td: final3bd with one size per break, S.
 void final3ud(int NS, int NY, const Int1& KY, const RunSettings& rs, const Int1& F1n, const Int1& L1n,
               const Int1& cF1, const Int1& cL1, const Int1& CNT, const Int2& PY, const Int2& PM, const Int2& PD,
-              const Real2& S, const Real2& C, Real4& Dh, Int4& DC, const Int1& sdCNT, Int3& sdDATE,
+              const Real2& S, const Real2& C, Real4& Dh, Flag4& DC, const Int1& sdCNT, Int3& sdDATE,
               const Real2& sdSIZE, const Int2& ND, const std::vector<std::string>& names);
 
 // ---- the programs ----

@@ -1,8 +1,8 @@
 // anovaLevels: segment levels of the network ANOVA model, relative to each station's last
 // segment; AnovaDesign::reset and AnovaDesign::addSegment build the design it solves.
-//   design  in   stations, time units, block boundaries, observed units per station,
-//                segment table and segment map (see core.h)
-//   obs     in   observation of station s in unit u, read where s is observed
+//   design  in   stations, time units, block boundaries, observed units per station and
+//                segment table (see anova.h)
+//   obs     in   observation of station s in unit u, read where s is observed (0 elsewhere)
 //   level   out  level(g), g = 1..S: level of segment g minus the level of its station's
 //                last segment
 // Normal equations, C block effects (unknowns 1..C) and S levels (C + 1..C + S):
@@ -12,7 +12,9 @@
 //   the count of the block's observations and the count restarts;
 // - segment rows: (C + g, C + g) = number of units of g, right-hand side C + g the sum of
 //   its observations in unit order, (C + g, b) raised by 1 for each of its units.
-// Units not marked observed take no part in either (they only close blocks).
+// Units not marked observed take no part in either (they only close blocks). The segment of
+// a station in a unit comes from a cursor over the station's segments, which the walk over
+// the units moves forward.
 // The equations fix the unknowns up to one constant (added to every effect, subtracted from
 // every level); linsys returns one solution and the relative levels remove the constant.
 // The matrix is sized by the call's own number of unknowns, C + S; more than kMaxUnknowns
@@ -32,21 +34,66 @@ void AnovaDesign::reset(int nstations, int nunits) {
   boundary(0) = 1;
   first = Int1({Dim{1, nstations}}, 1);
   last = Int1({Dim{1, nstations}}, 0);
-  seg = Int2({Dim{1, nstations}, Dim{1, nunits}});
   observed = Int1({Dim{1, nunits}}, 1);
   segments.clear();
 }
 
 int AnovaDesign::addSegment(int s, int firstUnit, int lastUnit) {
   segments.push_back(AnovaSegment{s, firstUnit, lastUnit});
-  const int g = static_cast<int>(segments.size());
-  for (int u = firstUnit; u <= lastUnit; ++u) seg(s, u) = g;
   boundary(firstUnit - 1) = 1;
   boundary(lastUnit) = 1;
-  return g;
+  return static_cast<int>(segments.size());
 }
 
-void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
+namespace {
+
+// Segment of each station in the units of a walk in increasing order: 0 where none of the
+// station's segments holds the unit, the last of them where several do. Segments that
+// follow each other (each after the one before, none reaching back) are passed with a
+// cursor; the segments of a station whose list is out of order are searched in full.
+class SegmentCursor {
+ public:
+  explicit SegmentCursor(const AnovaDesign& d) : d_(d), own_(static_cast<std::size_t>(d.ns) + 1) {
+    for (int g = 1; g <= static_cast<int>(d.segments.size()); ++g) {
+      own_[static_cast<std::size_t>(segment(g).station)].push_back(g);
+    }
+    ordered_.assign(own_.size(), 1);
+    next_.assign(own_.size(), 0);
+    for (std::size_t s = 1; s < own_.size(); ++s) {
+      const std::vector<int>& list = own_[s];
+      for (std::size_t i = 1; i < list.size(); ++i) {
+        const AnovaSegment& p = segment(list[i - 1]);
+        const AnovaSegment& q = segment(list[i]);
+        if (q.first <= p.last || q.last < q.first - 1) ordered_[s] = 0;
+      }
+    }
+  }
+
+  int at(int s, int u) {
+    const std::vector<int>& list = own_[static_cast<std::size_t>(s)];
+    if (ordered_[static_cast<std::size_t>(s)] != 0) {
+      std::size_t& c = next_[static_cast<std::size_t>(s)];
+      while (c < list.size() && segment(list[c]).last < u) ++c;
+      return c < list.size() && segment(list[c]).first <= u ? list[c] : 0;
+    }
+    for (auto g = list.rbegin(); g != list.rend(); ++g) {
+      if (segment(*g).first <= u && u <= segment(*g).last) return *g;
+    }
+    return 0;
+  }
+
+ private:
+  const AnovaSegment& segment(int g) const { return d_.segments[static_cast<std::size_t>(g - 1)]; }
+
+  const AnovaDesign& d_;
+  std::vector<std::vector<int>> own_;  // segments of each station, in design order
+  std::vector<char> ordered_;
+  std::vector<std::size_t> next_;      // cursor: the first segment not ending before the unit
+};
+
+}  // namespace
+
+void anovaLevels(const AnovaDesign& d, const AnovaObservations& obs, Real1& level) {
   const int U = d.units;
   const int S = static_cast<int>(d.segments.size());
 
@@ -77,13 +124,14 @@ void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
   auto r = [&](int i) -> float& { return rhs[static_cast<std::size_t>(i - 1)]; };
 
   // Time-effect equations.
+  SegmentCursor segmentOf(d);
   int count = 0;
   for (int u = 1; u <= U; ++u) {
     const int b = block(u);
     for (int s = 1; s <= d.ns && d.observed(u) != 0; ++s) {
       if (u < d.first(s) || u > d.last(s)) continue;
       ++count;
-      a(b, C + d.seg(s, u)) += 1.0f;
+      a(b, C + segmentOf.at(s, u)) += 1.0f;
       r(b) += obs(s, u);
     }
     if ((d.boundary(u) != 0 || u == U) && b <= C) {
@@ -101,7 +149,8 @@ void anovaLevels(const AnovaDesign& d, const Real2& obs, Real1& level) {
       if (d.observed(u) == 0) continue;
       ++units;
       a(C + g, block(u)) += 1.0f;
-      r(C + g) += obs(sg.station, u);
+      const bool inside = u >= d.first(sg.station) && u <= d.last(sg.station);
+      r(C + g) += inside ? obs(sg.station, u) : 0.0f;
     }
     a(C + g, C + g) = static_cast<float>(units);
   }

@@ -17,12 +17,9 @@ void anovaMonthFit(int NS, int PF, int PL, const Int1& count, const Int1& cF1, c
                    Real1& level) {
   const AnovaTimeAxis axis(PF, PL);
   anovaBreakDesign(axis, NS, count, cF1, cL1, PY, PM, nullptr, design);
-  Real2 obs({Dim{1, NS}, Dim{1, design.units}});
-  for (int s = 1; s <= NS; ++s) {
-    if (count(s) < 0) continue;
-    for (int y = cF1(s); y <= cL1(s); ++y) {
-      for (int m = 1; m <= 12; ++m) obs(s, axis.unit(y, m)) = X(s, y, m);
-    }
+  AnovaObservations obs(X, design.units);
+  for (int y = PF; y <= PL; ++y) {
+    for (int m = 1; m <= 12; ++m) obs.at[static_cast<std::size_t>(axis.unit(y, m))] = X.offset(1, y, m);
   }
   anovaLevels(design, obs, level);
 }

@@ -38,14 +38,14 @@ void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1&
   AnovaDesign d;
   d.reset(NS, Y);
   for (int u = 1; u <= Y; ++u) d.boundary(u) = 1;
-  Real2 obs({Dim{1, NS}, Dim{1, Y}});
+  AnovaObservations obs(X, Y);
+  for (int u = 1; u <= Y; ++u) obs.at[static_cast<std::size_t>(u)] = X.offset(1, u + PF - 1, slot);
   for (int s = 1; s <= NS; ++s) {
     const int n = count(s);
     if (n < 0 || cL1(s) == 0) continue;
     d.first(s) = cF1(s) - PF + 1;
     d.last(s) = cL1(s) - PF + 1;
     for (int j = 1; j <= n + 1; ++j) d.addSegment(s, years(s, j - 1) + 1 - PF + 1, years(s, j) - PF + 1);
-    for (int u = d.first(s); u <= d.last(s); ++u) obs(s, u) = X(s, u + PF - 1, slot);
   }
   Real1 level;
   anovaLevels(d, obs, level);

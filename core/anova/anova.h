@@ -3,6 +3,7 @@
 // arrays follow the index conventions of core/rundata/Array.h (first index the station).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,6 @@ struct AnovaDesign {
   int units = 0;
   Int1 boundary;     // 0..U: 1 at a unit that closes a block
   Int1 first, last;  // per station 1..ns: the units in which it is observed (last < first: none)
-  Int2 seg;          // (station, unit): number of the segment holding the unit, 0 outside
   Int1 observed;     // 1..U: 1 at a unit whose observations enter the equations (all by
                      // default); a model of some calendar months only clears the others, which
                      // still close their blocks. A last block without observed units has no
@@ -38,17 +38,38 @@ struct AnovaDesign {
   // Empty design of ns stations on units 1..U (only unit 0 marked, no station observed,
   // every unit observed).
   void reset(int nstations, int nunits);
-  // Appends segment g of station s over units first..last (all of them mapped to g) and
-  // marks first - 1 and last as boundaries; returns g.
+  // Appends segment g of station s over units first..last and marks first - 1 and last as
+  // boundaries; returns g. A unit held by several segments of a station (a list out of
+  // order) belongs to the last of them.
   int addSegment(int s, int firstUnit, int lastUnit);
 };
-// Assembles and solves the normal equations of the design for the observations
-// obs(station, unit) and returns in level(1..S) every segment's level relative to the last
-// segment of its station (the one ending at the station's last observed unit), which is 0.
-// More than kMaxUnknowns unknowns (C + S) stop the run: " The total number of breaks is too
-// high (?)".
+// Observations of a design, read in place from a caller's real array whose first index is
+// the station: the value of station s in unit u is the element at at[u] + (s - 1) x stride of
+// data, at[u] being the position of station 1's element for the unit (Array::offset). Only
+// the units first(s)..last(s) of each station are read; the model takes 0 elsewhere.
+struct AnovaObservations {
+  template <class A>
+  AnovaObservations(const A& values, int units)
+      : data(values.data()), stride(values.stride(0)), stations(values.hi(0)),
+        at(static_cast<std::size_t>(units) + 1, 0) {}
+  float operator()(int s, int u) const {
+#ifdef HOMOG_BOUNDS_CHECK
+    if (s < 1 || s > stations) arrayBoundsFailure(1, s, 1, stations);
+    if (u < 1 || u >= static_cast<int>(at.size())) arrayBoundsFailure(2, u, 1, static_cast<int>(at.size()) - 1);
+#endif
+    return data[at[static_cast<std::size_t>(u)] + (s - 1) * stride];
+  }
+  const float* data;
+  std::ptrdiff_t stride;
+  int stations;
+  std::vector<std::ptrdiff_t> at;  // 1..U
+};
+// Assembles and solves the normal equations of the design for the observations obs and
+// returns in level(1..S) every segment's level relative to the last segment of its station
+// (the one ending at the station's last observed unit), which is 0. More than kMaxUnknowns
+// unknowns (C + S) stop the run: " The total number of breaks is too high (?)".
 inline constexpr int kMaxUnknowns = 9600;
-void anovaLevels(const AnovaDesign& design, const Real2& obs, Real1& level);
+void anovaLevels(const AnovaDesign& design, const AnovaObservations& obs, Real1& level);
 
 // Time axis of a break-list design over the kept years PF..PL of the coherent period: units
 // 1..U are its months, or its days when a kept-year day-count table is given. The end of kept

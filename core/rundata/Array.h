@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,22 @@ class Array {
 
   void fill(T v) { std::fill(data_.begin(), data_.end(), v); }
 
+  // Frees the storage of an array that the run no longer reads: every dimension becomes
+  // empty (checked builds reject any access) until the array is reshaped.
+  void release() {
+    std::vector<T>().swap(data_);
+    for (int d = 0; d < R; ++d) hi_[d] = lo_[d] - 1;
+  }
+
+  // Position of an element in data(), checked like an access.
+  template <typename... I>
+    requires(sizeof...(I) == R)
+  std::ptrdiff_t offset(I... idx) const {
+    return linear(static_cast<int>(idx)...);
+  }
+  // Distance in data() between neighbouring indices of dimension d (0-based).
+  std::ptrdiff_t stride(int d) const { return stride_[d]; }
+
   int lo(int d) const { return lo_[d]; }
   int hi(int d) const { return hi_[d]; }
   std::size_t size() const { return data_.size(); }
@@ -103,6 +120,25 @@ using Int1 = Array<int, 1>;
 using Int2 = Array<int, 2>;
 using Int3 = Array<int, 3>;
 using Int4 = Array<int, 4>;
+
+// A small integer code held in one byte: assigned from and read as int, so that arithmetic
+// and comparisons stay on int. Checked builds reject a value outside -128..127.
+class Code8 {
+ public:
+  Code8() = default;
+  Code8(int v) : v_(static_cast<std::int8_t>(v)) {  // NOLINT: converts implicitly, as an int would
+#ifdef HOMOG_BOUNDS_CHECK
+    if (v < -128 || v > 127) throw std::out_of_range("code " + std::to_string(v) + " outside -128..127");
+#endif
+  }
+  operator int() const { return v_; }  // NOLINT
+
+ private:
+  std::int8_t v_ = 0;
+};
+// Day flags and daily confidence indicators (station, year, month, day): codes 0..9 of one
+// byte each.
+using Flag4 = Array<Code8, 4>;
 
 // Month positions on the kept axis: p = (k - 1) * 12 + m. List entry 0 holds a list end
 // and is never converted: checked builds reject a position below 1.

@@ -35,7 +35,7 @@ struct Days {
       L1(s) = oL1(s) = K;
       L1n(s) = NY;
     }
-    DQn = Int4({S, Y, M, D}, 9);
+    DQn = Flag4({S, Y, M, D}, 9);
     Dn = Real4({S, Y, M, D}, 0.0f);
     for (int y = 1; y <= NY; ++y)
       for (int m = 1; m <= 12; ++m)
@@ -89,7 +89,7 @@ struct Days {
   void finish() {
     const Dim S{1, NS}, Y{1, NY}, M{1, 12}, D{1, 31};
     NDk = Int2({Y, M});
-    DQk = Int4({S, Y, M, D}, 9);
+    DQk = Flag4({S, Y, M, D}, 9);
     Dk = Real4({S, Y, M, D}, 0.0f);
     for (int k = 1; k <= K; ++k)
       for (int m = 1; m <= 12; ++m) {
@@ -123,7 +123,7 @@ struct Days {
   Int1 KY, F1, L1, F1n, L1n, oF1, oL1;
   Int2 ND, NDk, IDX;
   Int3 Q;
-  Int4 DQn, DQk, Conf;
+  Flag4 DQn, DQk, Conf;
   Real3 Pr, P, X, XP;
   Real4 Dn, Dk, DCn, DCk;
   Real2 C, R2s, T1, T2;

@@ -16,7 +16,7 @@ struct Writer {
       : KY({Dim{0, 3}}), F1({Dim{1, 2}}, 1), L1({Dim{1, 2}}, 3), F1n({Dim{1, 2}}, 1), L1n({Dim{1, 2}}, 3),
         cF1({Dim{1, 2}}), cL1({Dim{1, 2}}), cnt({Dim{1, 2}}), PY({Dim{1, 2}, Dim{0, 120}}),
         PM({Dim{1, 2}, Dim{0, 120}}), S1(Real2::ones(2, 120)), Dh(Real4::ones(2, 3, 12, 31)),
-        Q(Int3::ones(2, 3, 12)), DC(Int4::ones(2, 3, 12, 31)), ND(makeDayCounts(3, 1898)), names(3) {
+        Q(Int3::ones(2, 3, 12)), DC(Flag4::ones(2, 3, 12, 31)), ND(makeDayCounts(3, 1898)), names(3) {
     for (int k = 0; k <= 3; ++k) KY(k) = k;
     cF1(1) = 1;
     cL1(1) = 2;
@@ -63,7 +63,7 @@ struct Writer {
   Real2 S1;
   Real4 Dh;
   Int3 Q;
-  Int4 DC;
+  Flag4 DC;
   Int2 ND;
   std::vector<std::string> names;
   RunSettings rs;

@@ -30,7 +30,7 @@ struct Prepared {
     XP = Real3({S, Y, Dim{1, 14}});
     Q = Int3({S, Y, M});
     for (Real4* a : {&Dk, &Dn, &DCk, &DCn}) *a = Real4({S, Y, M, D});
-    for (Int4* a : {&DQ, &DC}) *a = Int4({S, Y, M, D});
+    for (Flag4* a : {&DQ, &DC}) *a = Flag4({S, Y, M, D});
     ND = makeDayCounts(NY, setup.firstYear - 1);
     NDk = Int2({Y, M});
     C = Real2({S, M});
@@ -63,7 +63,7 @@ struct Prepared {
   Int3 IQ, Q;
   Real3 P, X, XP;
   Real4 Dk, Dn, DCk, DCn;
-  Int4 DQ, DC;
+  Flag4 DQ, DC;
   Int2 ND, NDk, IDX;
   Real2 C, T, R2s;
   std::vector<std::string> names;

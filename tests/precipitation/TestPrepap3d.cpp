@@ -21,8 +21,8 @@ struct Prep {
       : NS(ns), NY(ny), base(firstYear - 1), KY({Dim{0, ny}}), F1({Dim{1, ns}}), L1({Dim{1, ns}}),
         F1n({Dim{1, ns}}), L1n({Dim{1, ns}}), IQ({Dim{1, ns}, Dim{1, ny}, Dim{1, ny}}), P(Real3::ones(ns, ny, 12)),
         Pr(Real3::ones(ns, ny, 12)), X(Real3::ones(ns, ny, 14)), Dk(Real4::ones(ns, ny, 12, 31)),
-        Dn(Real4::ones(ns, ny, 12, 31)), Q(Int3::ones(ns, ny, 12)), DQk(Int4::ones(ns, ny, 12, 31)),
-        DQn(Int4::ones(ns, ny, 12, 31)), ND(makeDayCounts(ny, base)), NDk(Int2::ones(ny, 12)),
+        Dn(Real4::ones(ns, ny, 12, 31)), Q(Int3::ones(ns, ny, 12)), DQk(Flag4::ones(ns, ny, 12, 31)),
+        DQn(Flag4::ones(ns, ny, 12, 31)), ND(makeDayCounts(ny, base)), NDk(Int2::ones(ny, 12)),
         C(Real2::ones(ns, 12)), type(Int1::ones(12)), names(static_cast<std::size_t>(ns) + 1) {
     for (int m = 1; m <= 12; ++m) type(m) = 1;
   }
@@ -39,7 +39,7 @@ struct Prep {
   Real3 P, Pr, X;
   Real4 Dk, Dn;
   Int3 Q;
-  Int4 DQk, DQn;
+  Flag4 DQk, DQn;
   Int2 ND, NDk;
   Real2 C;
   Int1 type;
@@ -169,7 +169,7 @@ TEST(Elokep3d, MissingFileStopsWithUnexpectedEofAndIsNotCreated) {
 
 TEST(RatioCommonDays, AMonthEndsAtItsFirstUnusableDay) {
   Int2 ND = makeDayCounts(1, 1999);
-  Int4 F = Int4::ones(2, 1, 12, 31);
+  Flag4 F = Flag4::ones(2, 1, 12, 31);
   Real4 V = Real4::ones(2, 1, 12, 31);
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= 31; ++d) {

@@ -20,7 +20,7 @@ struct AnomalyNet {
   Int1 KY, F1, L1, cF1, cL1;
   Int2 DCn, DCk;
   Int3 Q;
-  Int4 DQ, DCI;
+  Flag4 DQ, DCI;
   Real2 CM{{Dim{1, NS}, Dim{1, NS}}};
   Real4 Dr, Dp, Dc, Du, Dh;
   Int1 cnt{{Dim{1, NS}}, -5};
@@ -45,8 +45,8 @@ struct AnomalyNet {
     DCn = net.ND;
     DCk = DCn;
     Q = Int3({S, Y, M}, 2);
-    DQ = Int4({S, Y, M, D}, 2);
-    DCI = Int4({S, Y, M, D}, 2);
+    DQ = Flag4({S, Y, M, D}, 2);
+    DCI = Flag4({S, Y, M, D}, 2);
     T1 = Real3({S, Y, M});
     T2 = Real3({S, Y, M});
     TD = Real4({S, Y, M, D});

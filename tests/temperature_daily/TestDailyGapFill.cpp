@@ -20,8 +20,8 @@ struct Fixture {
     ND = net.ND;
     V = net.observed;
     out = Real4({S, Y, M, D});
-    F = Int4({S, Y, M, D}, 2);
-    FN = Int4({S, Y, M, D}, 2);
+    F = Flag4({S, Y, M, D}, 2);
+    FN = Flag4({S, Y, M, D}, 2);
     DN = V;
     for (Int1* a : {&F1, &L1, &F1n, &L1n, &WF, &WL}) *a = Int1({S});
     for (int s = 1; s <= ns; ++s) F1(s) = F1n(s) = WF(s) = 1, L1(s) = L1n(s) = WL(s) = ny;
@@ -48,7 +48,7 @@ struct Fixture {
   }
   // Station n's flags Fl leave u(y) usable days in each year: January days 1..u(y); the
   // other months end at day 1.
-  void usable(Int4& Fl, int n, const std::function<int(int y)>& u) {
+  void usable(Flag4& Fl, int n, const std::function<int(int y)>& u) {
     for (int y = 1; y <= ny; ++y) {
       if (u(y) < 31) Fl(n, y, 1, u(y) + 1) = 9;
       for (int m = 2; m <= 12; ++m) Fl(n, y, m, 1) = 9;
@@ -59,7 +59,7 @@ struct Fixture {
   int ns, ny;
   Int2 ND;
   Real4 V, DN, out;
-  Int4 F, FN;
+  Flag4 F, FN;
   Int1 F1, L1, F1n, L1n, WF, WL, KY;
   Int2 IDX;
   Real2 R2s;

@@ -29,6 +29,7 @@ struct Fixture {
   DailyArrays a{NS, NY};
 
   Fixture() {
+    a.Dh = a.dailyValues();  // the driver creates it at the first-stage assembly
     rs.network = "ABCDE";
     rs.ns = NS;
     rs.ny = NY;

@@ -22,7 +22,7 @@ struct FillNet {
   Real2 R2s{{Dim{1, NS}, Dim{1, NS}}};
   Int2 DCN, DCK{{Dim{1, K}, Dim{1, 12}}};
   Real4 DP, DC, DU, DH;
-  Int4 FK{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}, Dim{1, 31}}, 4}, DCI{{Dim{1, NS}, Dim{1, NY}, Dim{1, 12}, Dim{1, 31}}, 4};
+  Flag4 FK{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}, Dim{1, 31}}, 4}, DCI{{Dim{1, NS}, Dim{1, NY}, Dim{1, 12}, Dim{1, 31}}, 4};
   Real3 TA{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}}}, TS = TA;
   Real1 DS = makeDailyShape(makeSeasonalTables().A12);
   Real4 TD{{Dim{1, NS}, Dim{1, K}, Dim{1, 12}, Dim{1, 31}}};

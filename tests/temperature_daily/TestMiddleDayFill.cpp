@@ -29,7 +29,7 @@ struct Fix {
   Real4 DR, DC, DO{{S, Y, M, D}, -5.0f}, DA;
   Real3 MR{{S, Y, Dim{1, 14}}, 1.0f}, MC{{S, Y, Dim{1, 14}}, 2.0f}, MO{{S, Y, Dim{1, 14}}, 3.0f},
       MA{{S, Y, Dim{1, 14}}, 4.0f};
-  Int4 FK{{S, Y, M, D}, 2};
+  Flag4 FK{{S, Y, M, D}, 2};
   Real2 TA{{S, Y}}, TS{{S, Y}};
   Real3 TA3{{S, Y, M}}, TS3{{S, Y, M}};
   Real1 DS = makeDailyShape(makeSeasonalTables().A12);

@@ -288,10 +288,8 @@ TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {
   for (int u = 1; u <= d.units; ++u) marks += d.boundary(u);
   EXPECT_EQ(marks, 3);  // (10, June) once for two stations, (20, February), (30, December)
   ASSERT_EQ(d.segments.size(), 11u);
-  Real2 obs({S, Dim{1, d.units}});
-  for (int s = 1; s <= 8; ++s) {
-    for (int u = 1; u <= d.units; ++u) obs(s, u) = x(s, (u - 1) / 12 + 1, (u - 1) % 12 + 1);
-  }
+  AnovaObservations obs(x, d.units);
+  for (int u = 1; u <= d.units; ++u) obs.at[static_cast<std::size_t>(u)] = x.offset(1, (u - 1) / 12 + 1, (u - 1) % 12 + 1);
   Real1 blocks, months;
   anovaLevels(d, obs, blocks);
   for (int u = 1; u <= d.units; ++u) d.boundary(u) = 1;
@@ -349,7 +347,8 @@ TEST(PrehomAnova, MoreUnknownsThanTheMatrixHoldsStop) {
   d.first(1) = 1;
   d.last(1) = 5000;
   for (int u = 1; u <= 5000; ++u) d.addSegment(1, u, u);
-  const Real2 obs({Dim{1, 1}, Dim{1, 5000}});
+  const Real2 values({Dim{1, 1}, Dim{1, 5000}});
+  const AnovaObservations obs(values, 5000);
   Real1 level;
   try {
     anovaLevels(d, obs, level);

@@ -23,6 +23,24 @@ TEST(Array, LowerBoundsAndFirstIndexFastest) {
 #endif
 }
 
+// Day flags take one byte per day but read, compare and print as int: a code written to a
+// result line is a number, not a character.
+TEST(Array, DayFlagsHoldCodesAsInt) {
+  Flag4 f({Dim{1, 2}, Dim{1, 3}, Dim{1, 12}, Dim{1, 31}}, 9);
+  EXPECT_EQ(f.size() * sizeof(Flag4::value_type), f.size());
+  f(2, 3, 12, 31) = 2;
+  f(1, 1, 1, 1) = f(2, 3, 12, 31) + 4;
+  EXPECT_EQ(f(1, 1, 1, 1), 6);
+  EXPECT_TRUE(f(1, 1, 1, 1) > f(2, 3, 12, 31));
+  const FmtItem item = f(1, 1, 1, 1);
+  ASSERT_TRUE(std::holds_alternative<int>(item));
+  EXPECT_EQ(std::get<int>(item), 6);
+  EXPECT_EQ((Record() << f(2, 1, 5, 5)).str(), (Record() << 9).str());
+#ifdef HOMOG_BOUNDS_CHECK
+  EXPECT_THROW(f(1, 1, 1, 2) = 128, std::out_of_range);
+#endif
+}
+
 TEST(MonthPositions, Edges) {
   EXPECT_EQ(monthPos(1, 12), 12);
   EXPECT_EQ(keptOfPos(12), 1);
