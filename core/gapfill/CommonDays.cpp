@@ -78,7 +78,8 @@ void commonDays(std::vector<GapCommon>& acc, std::span<const int> nbrs, const st
   if (nbrs.empty()) return;
   const auto [lo, hi] = std::minmax_element(nbrs.begin(), nbrs.end());
   const int first = *lo, w = *hi - *lo + 1;
-  if (first < 1 || w > kMaxStations || *hi > F.hi(0) || *hi > V.hi(0)) {
+  if (first < 1 || w > kMaxStations || *hi > F.hi(0) || *hi > V.hi(0) ||
+      static_cast<std::size_t>(*hi) >= acc.size()) {
     throw std::logic_error("commonDays: neighbour outside the station arrays");
   }
 
