@@ -54,7 +54,7 @@ void intpt31p(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
   }
 
   int s = 0, k = 0, o = 0, m = 0;
-  const GapStep step = [&](int u, int V, int X, GapCommon& acc) {
+  const GapStep step = gapStepEach([&](int u, int V, int X, GapCommon& acc) {
     if (V == 6) {
       const int b = k - X + 1, f = k + X;
       if (b >= F1(s) && b >= F1(u) && b <= L1(u) && KY(b) > o - 6) ratioCommonYear(s, u, b, Q, Pr, acc);
@@ -64,7 +64,7 @@ void intpt31p(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
       if (b >= F1n(s) && b >= F1n(u) && b <= L1n(u)) ratioCommonYear(s, u, b, Qn, Pn, acc);
       if (f <= L1n(s) && f <= L1n(u) && X != V && f >= F1n(u)) ratioCommonYear(s, u, f, Qn, Pn, acc);
     }
-  };
+  });
   GapTiers tiers;
   for (s = 1; s <= NS; ++s) {
     for (k = 1; k <= K; ++k) {

@@ -86,15 +86,19 @@ void intpt31pd(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, co
   }
 
   int s = 0, k = 0, o = 0, m = 0, d = 0;
-  const GapStep step = [&](int u, int V, int X, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int V, int X, std::vector<GapCommon>& acc) {
+    // Window year j of neighbours u with take(u): days of Dk or Dn with their flags.
+    auto add = [&](int j, const Flag4& DQ, const Real4& D, const Int2& NDj, const std::function<bool(int u)>& take) {
+      commonDays(acc, nbrs, take, s, D, j, DQ, j, NDj, j, 2, GapCommonForm::TwoSums);
+    };
     if (V == 6) {
       const int b = k - X + 1, f = k + X;
-      if (b >= F1(s) && b >= F1(u) && b <= L1(u) && KY(b) > o - 6) ratioCommonDays(s, u, b, b, DQk, Dk, NDk, b, acc);
-      if (f <= L1(s) && f <= L1(u) && f >= F1(u) && KY(f) < o + 6) ratioCommonDays(s, u, f, f, DQk, Dk, NDk, f, acc);
+      if (b >= F1(s)) add(b, DQk, Dk, NDk, [&](int u) { return b >= F1(u) && b <= L1(u) && KY(b) > o - 6; });
+      if (f <= L1(s)) add(f, DQk, Dk, NDk, [&](int u) { return f <= L1(u) && f >= F1(u) && KY(f) < o + 6; });
     } else {
       const int b = o - X + 1, f = o + X;
-      if (b >= F1n(s) && b >= F1n(u) && b <= L1n(u)) ratioCommonDays(s, u, b, b, DQn, Dn, ND, b, acc);
-      if (f <= L1n(s) && f <= L1n(u) && X != V && f >= F1n(u)) ratioCommonDays(s, u, f, f, DQn, Dn, ND, f, acc);
+      if (b >= F1n(s)) add(b, DQn, Dn, ND, [&](int u) { return b >= F1n(u) && b <= L1n(u); });
+      if (f <= L1n(s) && X != V) add(f, DQn, Dn, ND, [&](int u) { return f <= L1n(u) && f >= F1n(u); });
     }
   };
   GapTiers tiers;

@@ -53,11 +53,11 @@ void intpt32p(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int1
               const Real2& R2s, const Int1* type, const Real2& T1, const Real2* T2) {
   int s = 0, o = 0, w = 0, m = 0;
   auto inSpan = [&](int st, int j) { return oF1(st) <= j && j <= oL1(st); };
-  const GapStep step = [&](int u, int V, int X, GapCommon& acc) {
+  const GapStep step = gapStepEach([&](int u, int V, int X, GapCommon& acc) {
     const int b = o - X + 1, f = o + X;
     if (b >= oF1(s) && b >= oF1(u) && b <= oL1(u) && KY(b) > w - V) ratioCommonYear(s, u, b, Q, PC, acc);
     if (f <= oL1(s) && f <= oL1(u) && f >= oF1(u) && KY(f) < w + V) ratioCommonYear(s, u, f, Q, PC, acc);
-  };
+  });
   const int seasons = type ? 2 : 1;
   auto series = [&](int mm) { return type ? (*type)(mm) : 1; };
   GapTiers tiers;

@@ -57,10 +57,13 @@ void intpt32pd(int NS, const Int1& KY, const Int1& F1, const Int1& L1, const Int
                Real3& XP, const Flag4& DQ, const Int2& NDk, const Int1* type, const Real2& T1, const Real2* T2) {
   int s = 0, o = 0, w = 0, m = 0, d = 0;
   auto inSpan = [&](int st, int j) { return oF1(st) <= j && j <= oL1(st); };
-  const GapStep step = [&](int u, int V, int Xs, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int V, int Xs, std::vector<GapCommon>& acc) {
+    auto add = [&](int j, const std::function<bool(int u)>& take) {
+      commonDays(acc, nbrs, take, s, DCk, j, DQ, j, NDk, j, 2, GapCommonForm::TwoSums);
+    };
     const int b = o - Xs + 1, f = o + Xs;
-    if (b >= oF1(s) && b >= oF1(u) && b <= oL1(u) && KY(b) > w - V) ratioCommonDays(s, u, b, b, DQ, DCk, NDk, b, acc);
-    if (f <= oL1(s) && f <= oL1(u) && f >= oF1(u) && KY(f) < w + V) ratioCommonDays(s, u, f, f, DQ, DCk, NDk, f, acc);
+    if (b >= oF1(s)) add(b, [&](int u) { return b >= oF1(u) && b <= oL1(u) && KY(b) > w - V; });
+    if (f <= oL1(s)) add(f, [&](int u) { return f <= oL1(u) && f >= oF1(u) && KY(f) < w + V; });
   };
   const int seasons = type ? 2 : 1;
   auto series = [&](int mm) { return type ? (*type)(mm) : 1; };

@@ -55,14 +55,14 @@ void intpt33p(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int1
 
   auto inSpan = [&](int st, int j) { return j >= 1 && oF1(st) <= j && j <= oL1(st); };
   int s = 0, y = 0, k = 0, m = 0;
-  const GapStep step = [&](int u, int V, int X, GapCommon& acc) {
+  const GapStep step = gapStepEach([&](int u, int V, int X, GapCommon& acc) {
     auto add = [&](int z) {
       const int j = inv(z);
       if (j != 0 && inSpan(s, j) && inSpan(u, j)) ratioCommonYear(s, u, j, Q, PC, acc);
     };
     if (y - X + 1 >= 1) add(y - X + 1);
     if (y + X <= NY && X != V) add(y + X);
-  };
+  });
   const std::function<GapUse(int)> use = [&](int u) {
     if (Conf(u, y, m) > 2) return GapUse::None;
     return inSpan(u, k) ? GapUse::Inside : GapUse::Outside;

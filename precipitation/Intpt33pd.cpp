@@ -75,10 +75,12 @@ void intpt33pd(int NS, int NY, int K, const Int1& KY, const Int1& oF1, const Int
 
   auto inSpan = [&](int st, int j) { return j >= 1 && oF1(st) <= j && j <= oL1(st); };
   int s = 0, y = 0, k = 0, m = 0, d = 0;
-  const GapStep step = [&](int u, int V, int Xs, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int V, int Xs, std::vector<GapCommon>& acc) {
     auto add = [&](int z) {
       const int j = inv(z);
-      if (j != 0 && inSpan(s, j) && inSpan(u, j)) ratioCommonDays(s, u, j, z, Conf, DCk, ND, z, acc);
+      if (j == 0 || !inSpan(s, j)) return;
+      commonDays(
+          acc, nbrs, [&](int u) { return inSpan(u, j); }, s, DCk, j, Conf, z, ND, z, 2, GapCommonForm::TwoSums);
     };
     if (y - Xs + 1 >= 1) add(y - Xs + 1);
     if (y + Xs <= NY && Xs != V) add(y + Xs);

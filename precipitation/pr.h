@@ -105,11 +105,6 @@ void precipOutlierFilter(int NS, int NY, int K, const Int1& F1, const Int1& L1, 
 void elokep3d(int NS, int NY, int& K, Int1& KY, const std::string& network, Int1& F1, Int1& L1, Int1& F1n,
               Int1& L1n, Real3& Pr, Real4& Dk, Real4& Dn, Real3& X, Int3& Q, Flag4& DQk, Flag4& DQn, Real2& C,
               const Int2& ND, Int2& NDk, std::vector<std::string>& names, int minLen, int baseYear);
-// Adds the common days of window year j (values V) / z (flags F) of neighbour n and
-// candidate s to acc: per month the days up to the first flagged above 2 for either station;
-// a sums n's values, b s's values.
-void ratioCommonDays(int s, int n, int j, int z, const Flag4& F, const Real4& V, const Int2& ND, int row,
-                     GapCommon& acc);
 // First daily ratio gap filling: month flags onto the days, ratio estimates of every day
 // flagged above 2 inside each station period, the monthly sums P from the days (Pr outside
 // the period) and the rescue of incomplete months (Q 9 -> 2).

@@ -60,10 +60,12 @@ void finalDailyFill(int NS, int NY, int K, const Int1& KY, const Int1& L1, const
 
   auto inHom = [&](int st, int j) { return j >= 1 && cF1(st) <= j && j <= cL1(st); };
   int s = 0, y = 0, ky = 0, m = 0, d = 0;
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int R, int v, std::vector<GapCommon>& acc) {
     auto add = [&](int z) {
       const int j = inv(z);
-      if (inHom(s, j) && inHom(n, j)) commonDays(acc, DC, FK, n, s, j, DCK, j, 4);
+      if (!inHom(s, j)) return;
+      commonDays(
+          acc, nbrs, [&](int n) { return inHom(n, j); }, s, DC, j, FK, j, DCK, j, 4, GapCommonForm::Difference);
     };
     if (y - v + 1 >= 1) add(y - v + 1);
     if (y + v <= NY && v < R) add(y + v);

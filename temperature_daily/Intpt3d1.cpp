@@ -41,10 +41,12 @@ const GapScheme& scheme3d1() {
 void intpt3d1(int NS, int NY, const Int1& F1n, const Int1& L1n, const Int2& IDX, const Real2& R2s,
               const Real4& DI, Real4& DO, const Int2& DCN, const Flag4& FD) {
   int s = 0, y = 0, m = 0, d = 0;
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int R, int v, std::vector<GapCommon>& acc) {
     auto add = [&](int z) {
-      if (z < F1n(s) || z > L1n(s) || z < F1n(n) || z > L1n(n)) return;
-      commonDays(acc, DI, FD, n, s, z, DCN, z, 2);
+      if (z < F1n(s) || z > L1n(s)) return;
+      commonDays(
+          acc, nbrs, [&](int n) { return F1n(n) <= z && z <= L1n(n); }, s, DI, z, FD, z, DCN, z, 2,
+          GapCommonForm::Difference);
     };
     add(y - v + 1);
     if (v < R) add(y + v);

@@ -56,18 +56,24 @@ void intpt3d2(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, con
               Real4& DF, Real3& MK, Real3& MF, const Flag4& FK, const Flag4& FN, const Int2& DCN, const Int2& DCK,
               const Real1* B, float SB) {
   int s = 0, k = 0, y = 0, m = 0, d = 0;
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int R, int v, std::vector<GapCommon>& acc) {
     if (R == 6) {
-      auto within = [&](int j) {
-        return j >= 1 && j <= K && WF(s) <= j && j <= WL(s) && WF(n) <= j && j <= WL(n);
+      // Kept index j within both stations' window limits, less than 6 network years from y.
+      auto within = [&](int j) { return j >= 1 && j <= K && WF(s) <= j && j <= WL(s); };
+      auto add = [&](int j) {
+        commonDays(
+            acc, nbrs, [&](int n) { return WF(n) <= j && j <= WL(n); }, s, DK, j, FK, j, DCK, j, 2,
+            GapCommonForm::Difference);
       };
       const int lo = k - v + 1, up = k + v;
-      if (within(lo) && KY(lo) > y - 6) commonDays(acc, DK, FK, n, s, lo, DCK, lo, 2);
-      if (within(up) && KY(up) < y + 6) commonDays(acc, DK, FK, n, s, up, DCK, up, 2);
+      if (within(lo) && KY(lo) > y - 6) add(lo);
+      if (within(up) && KY(up) < y + 6) add(up);
     } else {
       auto add = [&](int z) {
-        if (z < F1n(s) || z > L1n(s) || z < F1n(n) || z > L1n(n)) return;
-        commonDays(acc, DN, FN, n, s, z, DCN, z, 2);
+        if (z < F1n(s) || z > L1n(s)) return;
+        commonDays(
+            acc, nbrs, [&](int n) { return F1n(n) <= z && z <= L1n(n); }, s, DN, z, FN, z, DCN, z, 2,
+            GapCommonForm::Difference);
       };
       add(y - v + 1);
       if (v < R) add(y + v);

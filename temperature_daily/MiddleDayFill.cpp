@@ -31,14 +31,15 @@ void middleDayFill(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, 
                    const std::function<void(int s, int k)>& year) {
   static const GapScheme scheme = prehomGapScheme(GapAdmission{199, 50});
   int s = 0, k = 0, y = 0, m = 0, d = 0;
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = [&](std::span<const int> nbrs, int R, int v, std::vector<GapCommon>& acc) {
+    auto add = [&](int j) {
+      commonDays(
+          acc, nbrs, [&](int n) { return F(n) <= j && j <= L(n); }, s, DC, j, FK, j, DCK, j, limit,
+          GapCommonForm::Difference);
+    };
     const int lo = k - v + 1, up = k + v;
-    if (lo >= 1 && F(s) <= lo && F(n) <= lo && lo <= L(n) && KY(lo) > y - R) {
-      commonDays(acc, DC, FK, n, s, lo, DCK, lo, limit);
-    }
-    if (up <= K && up <= L(s) && F(n) <= up && up <= L(n) && KY(up) < y + R) {
-      commonDays(acc, DC, FK, n, s, up, DCK, up, limit);
-    }
+    if (lo >= 1 && F(s) <= lo && KY(lo) > y - R) add(lo);
+    if (up <= K && up <= L(s) && KY(up) < y + R) add(up);
   };
   const std::function<GapUse(int)> use = [&](int n) {
     const int flag = FK(n, k, m, d);

@@ -162,12 +162,6 @@ struct DailyArrays {
 
 // ---- daily gap filling ----
 
-// Adds the common days of network or kept year z of stations n and s to acc: in every month
-// mm the days 1..ND(row, mm) up to the first on which the flag F of either station exceeds
-// limit; c counts them, a sums V(n) - V(s).
-void commonDays(GapCommon& acc, const Real4& V, const Flag4& F, int n, int s, int z, const Int2& ND, int row,
-                int limit);
-
 // Gap filling of the reader: every day flagged above 2 inside each station period (network
 // years F1n..L1n) is estimated from the ranked neighbours IDX/R2s. DO = DI with the filled
 // days; DCN the day-count table; FD the day codes (0, 2, 9).

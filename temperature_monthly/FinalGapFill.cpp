@@ -57,7 +57,7 @@ void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
   auto inHom = [&](int st, int j) { return j >= 1 && cF1(st) <= j && j <= cL1(st); };
 
   int s = 0, y = 0, ky = 0, m = 0;
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = gapStepEach([&](int n, int R, int v, GapCommon& acc) {
     auto add = [&](int z) {
       const int j = inv(z);
       if (!inHom(s, j) || !inHom(n, j)) return;
@@ -70,7 +70,7 @@ void finalGapFill(int NS, int NY, int K, const Int1& KY, const Int1& F1, const I
     };
     if (y - v + 1 >= 1) add(y - v + 1);
     if (y + v <= NY && v < R) add(y + v);
-  };
+  });
   const std::function<GapUse(int)> use = [&](int n) {
     if (C(n, y, m) != 2) return GapUse::None;
     return inHom(n, ky) ? GapUse::Inside : GapUse::Outside;

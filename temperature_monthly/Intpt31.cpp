@@ -58,7 +58,7 @@ void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
   // Window 6 on kept indices within both stations' limits and less than 6 network years from
   // y; the others on network years within both station periods (the upper year not in the
   // last step).
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = gapStepEach([&](int n, int R, int v, GapCommon& acc) {
     if (R == 6) {
       auto add = [&](int j) {
         for (int mm = 1; mm <= 12; ++mm) {
@@ -87,7 +87,7 @@ void intpt31(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, cons
       add(y - v + 1);
       if (v < R) add(y + v);
     }
-  };
+  });
   const std::function<GapUse(int)> use = [&](int n) {
     return Q(n, k, m) == 2 ? GapUse::Inside : GapUse::None;
   };

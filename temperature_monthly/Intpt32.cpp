@@ -30,7 +30,7 @@ void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3&
   static const GapScheme scheme = prehomGapScheme(GapAdmission{99, 30});
   int s = 0, k = 0, y = 0, m = 0;
   // Kept indices within the spans of both stations and less than R network years from y.
-  const GapStep step = [&](int n, int R, int v, GapCommon& acc) {
+  const GapStep step = gapStepEach([&](int n, int R, int v, GapCommon& acc) {
     auto add = [&](int j) {
       for (int mm = 1; mm <= 12; ++mm) {
         if (Q(n, j, mm) <= 2 && Q(s, j, mm) <= 2) {
@@ -42,7 +42,7 @@ void intpt32(int NS, int K, const Int1& KY, const Int1& F, const Int1& L, Real3&
     const int lo = k - v + 1, up = k + v;
     if (lo >= 1 && F(s) <= lo && F(n) <= lo && lo <= L(n) && KY(lo) > y - R) add(lo);
     if (up <= K && up <= L(s) && F(n) <= up && up <= L(n) && KY(up) < y + R) add(up);
-  };
+  });
   const std::function<GapUse(int)> use = [&](int n) {
     if (Q(n, k, m) != 2) return GapUse::None;
     return F(n) <= k && k <= L(n) ? GapUse::Inside : GapUse::Outside;

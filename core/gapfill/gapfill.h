@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,16 +49,38 @@ struct GapEntry {
 };
 struct GapTiers {
   std::vector<GapEntry> tier[5];  // tiers 1..4, entries in the order they joined
+  // Work area of gapTiers: the neighbours examined, and per station the counts of the first
+  // step of the first window and of the window being walked.
+  std::vector<int> nbrs;
+  std::vector<GapCommon> first, walk;
   void clear() {
     for (auto& t : tier) t.clear();
   }
 };
-// Adds step v (lower year, then upper year) of window R for neighbour n to acc.
-using GapStep = std::function<void(int n, int R, int v, GapCommon& acc)>;
+// Adds step v (lower year, then upper year) of window R of every neighbour n of nbrs to its
+// counts acc[n] (acc is indexed by station).
+using GapStep = std::function<void(std::span<const int> nbrs, int R, int v, std::vector<GapCommon>& acc)>;
+// The step of a filling that walks one neighbour at a time: pair(n, R, v, acc[n]) for every
+// neighbour n of the list, in its order.
+GapStep gapStepEach(std::function<void(int n, int R, int v, GapCommon& acc)> pair);
 
-// Builds the tiers of station s: ranks 1..NS of IDX/R2s, the windows in order.
+// Builds the tiers of station s: ranks 1..NS of IDX/R2s, the windows in order. The first step
+// of the first window is taken for all examined neighbours in one call of step, every later
+// step for one neighbour.
 void gapTiers(int s, int NS, const Int2& IDX, const Real2& R2s, const std::vector<GapWindow>& windows,
               const GapAdmission& adm, const GapStep& step, GapTiers& tiers);
+
+// What the common days of a window add up: the differences neighbour - candidate in a (the
+// temperature fillings), or the neighbour's values in a and the candidate's in b (the ratio
+// fillings).
+enum class GapCommonForm { Difference, TwoSums };
+// Adds the common days of one year to acc[n] of every neighbour n of nbrs for which take(n)
+// holds: in every month mm the days 1..ND(row, mm) up to the first on which the flag F (year
+// z) of n or of candidate s exceeds limit; c counts them, the sums read V (year j). The days
+// are walked once for all neighbours, each summing as a walk of its pair alone.
+void commonDays(std::vector<GapCommon>& acc, std::span<const int> nbrs, const std::function<bool(int n)>& take,
+                int s, const Real4& V, int j, const Flag4& F, int z, const Int2& ND, int row, int limit,
+                GapCommonForm form);
 
 // Estimate rules per tier t = 1..nTiers.
 struct GapTierRule {

@@ -179,11 +179,12 @@ TEST(RatioCommonDays, AMonthEndsAtItsFirstUnusableDay) {
     }
   for (int d = 3; d <= 31; ++d) F(2, 1, 1, d) = 9;  // neighbour invalid from day 3 of January
   F(1, 1, 2, 1) = 9;                                 // candidate's 1 February unusable
-  GapCommon acc;
-  ratioCommonDays(1, 2, 1, 1, F, V, ND, 1, acc);
-  EXPECT_EQ(acc.c, 366 - 31 - 29 + 2);
-  EXPECT_FLOAT_EQ(acc.a, 3.0f * acc.c);
-  EXPECT_FLOAT_EQ(acc.b, 1.0f * acc.c);
+  const int neighbour[] = {2};
+  std::vector<GapCommon> acc(3);
+  commonDays(acc, neighbour, [](int) { return true; }, 1, V, 1, F, 1, ND, 1, 2, GapCommonForm::TwoSums);
+  EXPECT_EQ(acc[2].c, 366 - 31 - 29 + 2);
+  EXPECT_FLOAT_EQ(acc[2].a, 3.0f * acc[2].c);
+  EXPECT_FLOAT_EQ(acc[2].b, 1.0f * acc[2].c);
 }
 
 // A network read and filled by intpt31pd with the ranking of the preparation.

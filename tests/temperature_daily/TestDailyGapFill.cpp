@@ -70,12 +70,14 @@ TEST(CommonDays, AMonthEndsAtItsFirstUnusableDayOfEitherStation) {
   f.F(1, 1, 1, 3) = 9;   // candidate: January contributes days 1 and 2
   f.F(2, 1, 7, 30) = 7;  // neighbour: July contributes days 1..29
   f.F(2, 1, 3, 1) = 3;   // March nothing
-  GapCommon acc;
-  commonDays(acc, f.V, f.F, 2, 1, 1, f.ND, 1, 2);
-  EXPECT_EQ(acc.c, 365 - 29 - 2 - 31);
-  GapCommon loose;
-  commonDays(loose, f.V, f.F, 2, 1, 1, f.ND, 1, 8);  // limit 8: only the 9 counts
-  EXPECT_EQ(loose.c, 365 - 29);
+  const int neighbour[] = {2};
+  auto all = [](int) { return true; };
+  std::vector<GapCommon> acc(3);
+  commonDays(acc, neighbour, all, 1, f.V, 1, f.F, 1, f.ND, 1, 2, GapCommonForm::Difference);
+  EXPECT_EQ(acc[2].c, 365 - 29 - 2 - 31);
+  std::vector<GapCommon> loose(3);
+  commonDays(loose, neighbour, all, 1, f.V, 1, f.F, 1, f.ND, 1, 8, GapCommonForm::Difference);  // only the 9 counts
+  EXPECT_EQ(loose[2].c, 365 - 29);
 }
 
 // One neighbour with r2 = 0.3 shows its tier in the weak-case estimate: 0.3, 0.27 or 0.21
