@@ -1,16 +1,18 @@
-// linsys: solution of a dense linear system A sol = b by Gaussian elimination without a
-// search for the largest pivot.
-//   sol  out     the n unknowns
-//   A    in-out  n x n matrix, element (i, j) at A[(i - 1) + (j - 1) * n] (destroyed)
-//   b    in-out  right-hand side of n values (destroyed)
-//   n    in      number of unknowns (at least 1)
+// linsys: solution of a dense linear system A sol = b, for one or several right-hand sides,
+// by Gaussian elimination without a search for the largest pivot.
+//   sol   out     the n unknowns of each right-hand side, right-hand side r at sol[r * n]
+//   A     in-out  n x n matrix, element (i, j) at A[(i - 1) + (j - 1) * n] (destroyed)
+//   b     in-out  nrhs right-hand sides of n values each, side r at b[r * n] (destroyed)
+//   n     in      number of unknowns (at least 1)
+//   nrhs  in      number of right-hand sides (at least 1)
 // Elimination step p takes the first row q >= p with |A(q, p)| > 1e-4 as pivot row and
 // rotates it up to row p (rows p..q-1 move down one, keeping their order) in columns p..n
 // and in b; it stops with " Indefinite equation system" when there is none. Every row
 // i > p then gets f = A(i, p) / A(p, p) (single precision), b(i) -= b(p) f and
 // A(i, j) -= A(p, j) f for j > p. Back substitution from the last row: sol(p) = 0 when
 // |A(p, p)| <= 1e-4, else (b(p) - sum_{q>p} A(p, q) sol(q)) / A(p, p), the sum accumulated
-// in increasing q.
+// in increasing q. Each right-hand side receives exactly the operations of a solve of its
+// own: the elimination of A does not depend on b.
 //
 // The elimination runs in panels of columns so that the trailing update walks down one
 // contiguous column at a time while it is in cache; each element receives exactly the same
@@ -18,9 +20,23 @@
 // multipliers of step p are kept below the diagonal of column p, which the elimination
 // never reads again; after the elimination the upper triangle is mirrored into the lower
 // one so that the back-substitution sums run down contiguous columns.
+//
+// Zeros. The normal equations of the network ANOVA are mostly zeros, and an update
+// x - a f with a product a f = +-0 leaves x as it is, bit for bit, unless x is -0 (then
+// -0 - (-0) = +0). A difference is -0 only when its first operand is -0 (an exact
+// cancellation gives +0, and gradual underflow never rounds a non-zero difference to 0), so
+// when A and b hold no -0 at the start, no element that the elimination updates is ever -0.
+// In that case (and when every entry is finite, so that no signalling NaN can be quieted)
+// step p visits only the rows lo..hi that span its non-zero multipliers (a zero multiplier
+// gives a +-0 product with a finite A(p, j) or b(p); a column whose A(p, j) or b(p) is not
+// finite takes every row), and skips a column whose A(p, j) (b(p)) is 0 when all of the
+// step's multipliers are finite (a zero times an infinite or NaN multiplier is NaN).
+// Otherwise every step takes every row and every column: the dense elimination.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/statistics/statistics.h"
@@ -28,7 +44,40 @@
 namespace homog {
 namespace {
 
-constexpr int kPanel = 32;
+constexpr int kPanel = 32;  // elimination steps per panel
+constexpr int kBlock = 32;  // trailing columns that receive a panel's steps together
+
+// Elimination step k (0-based): its pivot row before the rotation, the rows lo..hi that span
+// its non-zero multipliers (lo > hi: none) and whether those multipliers are all finite.
+struct Step {
+  int pivotRow = 0;
+  int lo = 0;
+  int hi = -1;
+  bool finite = false;
+};
+
+// Bit patterns of -0 and of the exponent of a non-finite value.
+constexpr std::uint32_t kNegativeZero = 0x80000000u, kExponent = 0x7f800000u;
+
+// True when the zeros of v[0..count-1] may be skipped: no -0 and no non-finite value.
+bool zerosSkippable(const float* v, std::size_t count) {
+  std::uint32_t bad = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v[i]);
+    bad |= static_cast<std::uint32_t>(bits == kNegativeZero) |
+           static_cast<std::uint32_t>((bits & kExponent) == kExponent);
+  }
+  return bad == 0;
+}
+
+// True when v[lo..hi] are all finite.
+bool allFinite(const float* v, int lo, int hi) {
+  std::uint32_t bad = 0;
+  for (int i = lo; i <= hi; ++i) {
+    bad |= static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(v[i]) & kExponent) == kExponent);
+  }
+  return bad == 0;
+}
 
 // Rotation of rows p..q (0-based, p <= q) of one column: row q comes up to p.
 inline void rotate(float* col, int p, int q) {
@@ -38,17 +87,28 @@ inline void rotate(float* col, int p, int q) {
   col[p] = t;
 }
 
-// Update of rows p+1..n-1 of one column with the multipliers f (f[i] for row i).
-inline void update(float* col, const float* f, int p, int n) {
-  const float apj = col[p];
-  for (int i = p + 1; i < n; ++i) col[i] = col[i] - apj * f[i];
+// Whether step k changes a column whose entry in the pivot row is a.
+inline bool changes(float a, const Step& s) { return !(a == 0.0f && s.finite); }
+
+// Update of one column by step k with the multipliers f (f[i] for row i): rows lo..hi, or
+// every row below k when the pivot-row entry is not finite.
+inline void update(float* col, const float* f, const Step& s, int k, int n) {
+  const float akj = col[k];
+  if (!changes(akj, s)) return;
+  const bool all = !std::isfinite(akj);
+  const int lo = all ? k + 1 : s.lo, hi = all ? n - 1 : s.hi;
+  for (int i = lo; i <= hi; ++i) col[i] = col[i] - akj * f[i];
 }
 
-// The same update on four columns.
+// The same update on four distinct columns that step k all changes.
 inline void update4(float* __restrict c0, float* __restrict c1, float* __restrict c2,
-                    float* __restrict c3, const float* __restrict f, int p, int n) {
-  const float a0 = c0[p], a1 = c1[p], a2 = c2[p], a3 = c3[p];
-  for (int i = p + 1; i < n; ++i) {
+                    float* __restrict c3, const float* __restrict f, const Step& s, int k,
+                    int n) {
+  const float a0 = c0[k], a1 = c1[k], a2 = c2[k], a3 = c3[k];
+  const bool all = !(std::isfinite(a0) && std::isfinite(a1) && std::isfinite(a2) &&
+                     std::isfinite(a3));
+  const int lo = all ? k + 1 : s.lo, hi = all ? n - 1 : s.hi;
+  for (int i = lo; i <= hi; ++i) {
     const float fi = f[i];
     c0[i] = c0[i] - a0 * fi;
     c1[i] = c1[i] - a1 * fi;
@@ -57,12 +117,41 @@ inline void update4(float* __restrict c0, float* __restrict c1, float* __restric
   }
 }
 
+// Back substitution of W right-hand sides (side r at b[r * n], its unknowns at sol[r * n])
+// from the eliminated matrix whose column p holds row p of the upper triangle: each side's
+// sum runs over increasing q as in a solve of its own; the sides' independent sums share
+// the loads of the matrix and fill the processor's pipeline.
+template <int W>
+void backSubstitute(const float* A, int n, const float* b, float* sol) {
+  const std::ptrdiff_t ld = n;
+  for (int p = n - 1; p >= 0; --p) {
+    const float* col = A + p * ld;
+    if (!(std::fabs(col[p]) > 1e-4f)) {
+      for (int r = 0; r < W; ++r) sol[r * ld + p] = 0.0f;
+      continue;
+    }
+    float sum[W] = {};
+    for (int q = p + 1; q < n; ++q) {
+      for (int r = 0; r < W; ++r) sum[r] = sum[r] + col[q] * sol[r * ld + q];
+    }
+    for (int r = 0; r < W; ++r) sol[r * ld + p] = (b[r * ld + p] - sum[r]) / col[p];
+  }
+}
+
 }  // namespace
 
-void linsys(float* sol, float* A, float* b, int n) {
+void linsys(float* sol, float* A, float* b, int n, int nrhs) {
   const std::ptrdiff_t ld = n;
+  const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  const std::size_t nb = static_cast<std::size_t>(n) * static_cast<std::size_t>(nrhs);
+  const bool sparse = zerosSkippable(A, nn) && zerosSkippable(b, nb);
   auto column = [&](int j) { return A + static_cast<std::ptrdiff_t>(j) * ld; };
-  std::vector<int> pivotRow(static_cast<std::size_t>(std::max(n - 1, 0)));
+  // Trailing column t of the panel starting at pe: the columns pe..n-1 of A, then the
+  // right-hand sides.
+  auto trailing = [&](int pe, int t) {
+    return t < n - pe ? column(pe + t) : b + static_cast<std::ptrdiff_t>(t - (n - pe)) * ld;
+  };
+  std::vector<Step> steps(static_cast<std::size_t>(std::max(n - 1, 0)));
 
   for (int p0 = 0; p0 < n - 1; p0 += kPanel) {
     const int pe = std::min(p0 + kPanel, n - 1);  // steps p0..pe-1 form this panel
@@ -71,43 +160,52 @@ void linsys(float* sol, float* A, float* b, int n) {
     for (int c = p0; c < pe; ++c) {
       float* col = column(c);
       for (int k = p0; k < c; ++k) {
-        rotate(col, k, pivotRow[static_cast<std::size_t>(k)]);
-        update(col, column(k), k, n);
+        const Step& s = steps[static_cast<std::size_t>(k)];
+        rotate(col, k, s.pivotRow);
+        update(col, column(k), s, k, n);
       }
       int q = c;
       while (q < n && !(std::fabs(col[q]) > 1e-4f)) ++q;
       if (q == n) fatal(Record() << " Indefinite equation system");
-      pivotRow[static_cast<std::size_t>(c)] = q;
       rotate(col, c, q);
       const float pivot = col[c];
       for (int i = c + 1; i < n; ++i) col[i] = col[i] / pivot;
+      Step& s = steps[static_cast<std::size_t>(c)];
+      s.pivotRow = q;
+      s.lo = c + 1;
+      s.hi = n - 1;
+      s.finite = false;
+      if (sparse) {
+        while (s.lo <= s.hi && col[s.lo] == 0.0f) ++s.lo;
+        while (s.hi >= s.lo && col[s.hi] == 0.0f) --s.hi;
+        s.finite = allFinite(col, s.lo, s.hi);
+      }
     }
 
-    // Trailing columns and the right-hand side receive the panel's steps in order.
-    auto trail = [&](float* col) {
+    // Trailing columns and the right-hand sides receive the panel's steps in order, a block
+    // of columns at a time; at each step, four of the block's columns that the step changes
+    // share each multiplier load.
+    const int count = n - pe + nrhs;
+    for (int t0 = 0; t0 < count; t0 += kBlock) {
+      const int width = std::min(kBlock, count - t0);
+      float* cols[kBlock];
+      for (int u = 0; u < width; ++u) cols[u] = trailing(pe, t0 + u);
       for (int k = p0; k < pe; ++k) {
-        rotate(col, k, pivotRow[static_cast<std::size_t>(k)]);
-        update(col, column(k), k, n);
-      }
-    };
-    // Four columns at a time share each multiplier load.
-    int j = pe;
-    for (; j + 4 <= n; j += 4) {
-      float* c0 = column(j);
-      float* c1 = column(j + 1);
-      float* c2 = column(j + 2);
-      float* c3 = column(j + 3);
-      for (int k = p0; k < pe; ++k) {
-        const int q = pivotRow[static_cast<std::size_t>(k)];
-        rotate(c0, k, q);
-        rotate(c1, k, q);
-        rotate(c2, k, q);
-        rotate(c3, k, q);
-        update4(c0, c1, c2, c3, column(k), k, n);
+        const Step& s = steps[static_cast<std::size_t>(k)];
+        const float* f = column(k);
+        float* changed[kBlock];
+        int m = 0;
+        for (int u = 0; u < width; ++u) {
+          rotate(cols[u], k, s.pivotRow);
+          if (changes(cols[u][k], s)) changed[m++] = cols[u];
+        }
+        int u = 0;
+        for (; u + 4 <= m; u += 4) {
+          update4(changed[u], changed[u + 1], changed[u + 2], changed[u + 3], f, s, k, n);
+        }
+        for (; u < m; ++u) update(changed[u], f, s, k, n);
       }
     }
-    for (; j < n; ++j) trail(column(j));
-    trail(b);
   }
 
   // Mirror the upper triangle into the lower one, in tiles: afterwards A(q, p) holds U(p, q).
@@ -124,15 +222,10 @@ void linsys(float* sol, float* A, float* b, int n) {
     }
   }
 
-  for (int p = n - 1; p >= 0; --p) {
-    sol[p] = 0.0f;
-    const float* col = column(p);
-    if (std::fabs(col[p]) > 1e-4f) {
-      float sum = 0.0f;
-      for (int q = p + 1; q < n; ++q) sum = sum + col[q] * sol[q];
-      sol[p] = (b[p] - sum) / col[p];
-    }
-  }
+  // Back substitution, four right-hand sides side by side while there are four.
+  int r = 0;
+  for (; r + 4 <= nrhs; r += 4) backSubstitute<4>(A, n, b + r * ld, sol + r * ld);
+  for (; r < nrhs; ++r) backSubstitute<1>(A, n, b + r * ld, sol + r * ld);
 }
 
 }  // namespace homog
