@@ -14,24 +14,23 @@
 // in increasing q. Each right-hand side receives exactly the operations of a solve of its
 // own: the elimination of A does not depend on b.
 //
-// The elimination runs in panels of columns so that the trailing update walks down one
-// contiguous column at a time while it is in cache; each element receives exactly the same
-// rotations and updates, in the same order, as the step-by-step elimination. The
+// The elimination runs in panels of columns: the trailing columns receive a panel's steps a
+// block of columns at a time, while the block is in cache; each element receives exactly the
+// same rotations and updates, in the same order, as the step-by-step elimination. The
 // multipliers of step p are kept below the diagonal of column p, which the elimination
 // never reads again; after the elimination the upper triangle is mirrored into the lower
 // one so that the back-substitution sums run down contiguous columns.
 //
-// Zeros. The normal equations of the network ANOVA are mostly zeros, and an update
-// x - a f with a product a f = +-0 leaves x as it is, bit for bit, unless x is -0 (then
-// -0 - (-0) = +0). A difference is -0 only when its first operand is -0 (an exact
-// cancellation gives +0, and gradual underflow never rounds a non-zero difference to 0), so
-// when A and b hold no -0 at the start, no element that the elimination updates is ever -0.
-// In that case (and when every entry is finite, so that no signalling NaN can be quieted)
-// step p visits only the rows lo..hi that span its non-zero multipliers (a zero multiplier
-// gives a +-0 product with a finite A(p, j) or b(p); a column whose A(p, j) or b(p) is not
-// finite takes every row), and skips a column whose A(p, j) (b(p)) is 0 when all of the
-// step's multipliers are finite (a zero times an infinite or NaN multiplier is NaN).
-// Otherwise every step takes every row and every column: the dense elimination.
+// Zeros. The normal equations of the network ANOVA are mostly zeros. An update x - a f whose
+// product a f is +-0 (a or f zero, the other finite) leaves x as it is, bit for bit, unless x
+// is -0 (-0 - (-0) = +0) or a signalling NaN (which it would quiet). A difference is -0 only
+// when its first operand is -0 (an exact cancellation gives +0, and gradual underflow never
+// rounds a non-zero difference to 0: the build has no flush-to-zero), and a NaN that it makes
+// is quiet. So when A and b start with no -0 and no non-finite value, such updates are
+// skipped: step p visits only the rows lo..hi that span its non-zero multipliers (every row
+// below p in a column whose A(p, j), or b(p), is not finite), and leaves out a column whose
+// A(p, j) (b(p)) is 0 when all of the step's multipliers are finite. Otherwise every step
+// takes every row and every column: the dense elimination, by the same code.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -45,7 +44,7 @@ namespace homog {
 namespace {
 
 constexpr int kPanel = 32;  // elimination steps per panel
-constexpr int kBlock = 32;  // trailing columns that receive a panel's steps together
+constexpr int kBlock = 16;  // trailing columns that receive a panel's steps together
 
 // Elimination step k (0-based): its pivot row before the rotation, the rows lo..hi that span
 // its non-zero multipliers (lo > hi: none) and whether those multipliers are all finite.
@@ -87,20 +86,20 @@ inline void rotate(float* col, int p, int q) {
   col[p] = t;
 }
 
-// Whether step k changes a column whose entry in the pivot row is a.
-inline bool changes(float a, const Step& s) { return !(a == 0.0f && s.finite); }
+// Whether step k updates a column whose entry in its pivot row is a.
+inline bool updates(float a, const Step& s) { return !(a == 0.0f && s.finite); }
 
 // Update of one column by step k with the multipliers f (f[i] for row i): rows lo..hi, or
 // every row below k when the pivot-row entry is not finite.
 inline void update(float* col, const float* f, const Step& s, int k, int n) {
   const float akj = col[k];
-  if (!changes(akj, s)) return;
+  if (!updates(akj, s)) return;
   const bool all = !std::isfinite(akj);
   const int lo = all ? k + 1 : s.lo, hi = all ? n - 1 : s.hi;
   for (int i = lo; i <= hi; ++i) col[i] = col[i] - akj * f[i];
 }
 
-// The same update on four distinct columns that step k all changes.
+// The same update on four distinct columns that step k all updates.
 inline void update4(float* __restrict c0, float* __restrict c1, float* __restrict c2,
                     float* __restrict c3, const float* __restrict f, const Step& s, int k,
                     int n) {
@@ -144,7 +143,7 @@ void linsys(float* sol, float* A, float* b, int n, int nrhs) {
   const std::ptrdiff_t ld = n;
   const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
   const std::size_t nb = static_cast<std::size_t>(n) * static_cast<std::size_t>(nrhs);
-  const bool sparse = zerosSkippable(A, nn) && zerosSkippable(b, nb);
+  const bool skipZeros = zerosSkippable(A, nn) && zerosSkippable(b, nb);
   auto column = [&](int j) { return A + static_cast<std::ptrdiff_t>(j) * ld; };
   // Trailing column t of the panel starting at pe: the columns pe..n-1 of A, then the
   // right-hand sides.
@@ -175,7 +174,7 @@ void linsys(float* sol, float* A, float* b, int n, int nrhs) {
       s.lo = c + 1;
       s.hi = n - 1;
       s.finite = false;
-      if (sparse) {
+      if (skipZeros) {
         while (s.lo <= s.hi && col[s.lo] == 0.0f) ++s.lo;
         while (s.hi >= s.lo && col[s.hi] == 0.0f) --s.hi;
         s.finite = allFinite(col, s.lo, s.hi);
@@ -183,7 +182,7 @@ void linsys(float* sol, float* A, float* b, int n, int nrhs) {
     }
 
     // Trailing columns and the right-hand sides receive the panel's steps in order, a block
-    // of columns at a time; at each step, four of the block's columns that the step changes
+    // of columns at a time; at each step, four of the block's columns that the step updates
     // share each multiplier load.
     const int count = n - pe + nrhs;
     for (int t0 = 0; t0 < count; t0 += kBlock) {
@@ -193,17 +192,17 @@ void linsys(float* sol, float* A, float* b, int n, int nrhs) {
       for (int k = p0; k < pe; ++k) {
         const Step& s = steps[static_cast<std::size_t>(k)];
         const float* f = column(k);
-        float* changed[kBlock];
+        float* updated[kBlock];
         int m = 0;
         for (int u = 0; u < width; ++u) {
           rotate(cols[u], k, s.pivotRow);
-          if (changes(cols[u][k], s)) changed[m++] = cols[u];
+          if (updates(cols[u][k], s)) updated[m++] = cols[u];
         }
         int u = 0;
         for (; u + 4 <= m; u += 4) {
-          update4(changed[u], changed[u + 1], changed[u + 2], changed[u + 3], f, s, k, n);
+          update4(updated[u], updated[u + 1], updated[u + 2], updated[u + 3], f, s, k, n);
         }
-        for (; u < m; ++u) update(changed[u], f, s, k, n);
+        for (; u < m; ++u) update(updated[u], f, s, k, n);
       }
     }
   }
