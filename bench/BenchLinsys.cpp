@@ -1,5 +1,6 @@
 // Speed of the linear solver: dense, well-conditioned (diagonally dominant) systems of the
-// sizes that the network ANOVA produces, and the normal equations of a full-size yearly
+// sizes of the reference weights (about 80 unknowns) and of the network ANOVA, and the
+// normal equations of a full-size yearly
 // ANOVA (98 stations of a leave-one-out sub-network, 200 years, about 440 unknowns, one in
 // five entries non-zero) with one right-hand side or the 12 of the calendar months.
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ void BM_Linsys(benchmark::State& state) {
   solveCopies(state, A0, b0, n, 1);
 }
 
-BENCHMARK(BM_Linsys)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Linsys)->Arg(80)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Arguments: number of right-hand sides.
 void BM_LinsysAnova(benchmark::State& state) {

@@ -14,9 +14,9 @@
 // in increasing q. Each right-hand side receives exactly the operations of a solve of its
 // own: the elimination of A does not depend on b.
 //
-// The elimination runs in panels of columns: the trailing columns receive a panel's steps a
-// block of columns at a time, while the block is in cache; each element receives exactly the
-// same rotations and updates, in the same order, as the step-by-step elimination. The
+// The elimination runs in panels of columns: the trailing columns receive a panel's steps
+// four columns at a time, while they are in cache; each element receives exactly the same
+// rotations and updates, in the same order, as the step-by-step elimination. The
 // multipliers of step p are kept below the diagonal of column p, which the elimination
 // never reads again; after the elimination the upper triangle is mirrored into the lower
 // one so that the back-substitution sums run down contiguous columns.
@@ -26,11 +26,12 @@
 // is -0 (-0 - (-0) = +0) or a signalling NaN (which it would quiet). A difference is -0 only
 // when its first operand is -0 (an exact cancellation gives +0, and gradual underflow never
 // rounds a non-zero difference to 0: the build has no flush-to-zero), and a NaN that it makes
-// is quiet. So when A and b start with no -0 and no non-finite value, such updates are
+// is quiet. So when A and b start with no -0 and no non-finite value, such updates may be
 // skipped: step p visits only the rows lo..hi that span its non-zero multipliers (every row
 // below p in a column whose A(p, j), or b(p), is not finite), and leaves out a column whose
-// A(p, j) (b(p)) is 0 when all of the step's multipliers are finite. Otherwise every step
-// takes every row and every column: the dense elimination, by the same code.
+// A(p, j) (b(p)) is 0 when all of the step's multipliers are finite. Otherwise, and for a
+// matrix with few zeros, every step takes every row and every column: the dense
+// elimination, by the same code without the bookkeeping.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -44,21 +45,22 @@ namespace homog {
 namespace {
 
 constexpr int kPanel = 32;  // elimination steps per panel
-constexpr int kBlock = 16;  // trailing columns that receive a panel's steps together
 
-// Elimination step k (0-based): its pivot row before the rotation, the rows lo..hi that span
-// its non-zero multipliers (lo > hi: none) and whether those multipliers are all finite.
+// Elimination step k (0-based): its pivot row before the rotation and, when zeros are
+// skipped, the rows lo..hi that span its non-zero multipliers (lo > hi: none), whether those
+// multipliers are all finite and whether lo..hi are all the rows below k.
 struct Step {
   int pivotRow = 0;
   int lo = 0;
   int hi = -1;
   bool finite = false;
+  bool allRows = true;
 };
 
 // Bit patterns of -0 and of the exponent of a non-finite value.
 constexpr std::uint32_t kNegativeZero = 0x80000000u, kExponent = 0x7f800000u;
 
-// True when the zeros of v[0..count-1] may be skipped: no -0 and no non-finite value.
+// True when v[0..count-1] holds no -0 and no non-finite value.
 bool zerosSkippable(const float* v, std::size_t count) {
   std::uint32_t bad = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -87,32 +89,125 @@ inline void rotate(float* col, int p, int q) {
 }
 
 // Whether step k updates a column whose entry in its pivot row is a.
-inline bool updates(float a, const Step& s) { return !(a == 0.0f && s.finite); }
+template <bool Skip>
+inline bool updates(float a, const Step& s) {
+  return !Skip || !(a == 0.0f && s.finite);
+}
 
-// Update of one column by step k with the multipliers f (f[i] for row i): rows lo..hi, or
-// every row below k when the pivot-row entry is not finite.
+// Rows that step k updates in columns whose pivot-row entries are all finite (finite) or not:
+// first and last.
+template <bool Skip>
+inline void rows(const Step& s, bool finite, int k, int n, int& lo, int& hi) {
+  const bool all = !Skip || (!s.allRows && !finite);
+  lo = all ? k + 1 : s.lo;
+  hi = all ? n - 1 : s.hi;
+}
+
+// Update of one column by step k with the multipliers f (f[i] for row i).
+template <bool Skip>
 inline void update(float* col, const float* f, const Step& s, int k, int n) {
   const float akj = col[k];
-  if (!updates(akj, s)) return;
-  const bool all = !std::isfinite(akj);
-  const int lo = all ? k + 1 : s.lo, hi = all ? n - 1 : s.hi;
+  if (!updates<Skip>(akj, s)) return;
+  int lo, hi;
+  rows<Skip>(s, std::isfinite(akj), k, n, lo, hi);
   for (int i = lo; i <= hi; ++i) col[i] = col[i] - akj * f[i];
 }
 
 // The same update on four distinct columns that step k all updates.
+template <bool Skip>
 inline void update4(float* __restrict c0, float* __restrict c1, float* __restrict c2,
                     float* __restrict c3, const float* __restrict f, const Step& s, int k,
                     int n) {
   const float a0 = c0[k], a1 = c1[k], a2 = c2[k], a3 = c3[k];
-  const bool all = !(std::isfinite(a0) && std::isfinite(a1) && std::isfinite(a2) &&
-                     std::isfinite(a3));
-  const int lo = all ? k + 1 : s.lo, hi = all ? n - 1 : s.hi;
+  int lo, hi;
+  rows<Skip>(s, std::isfinite(a0) && std::isfinite(a1) && std::isfinite(a2) && std::isfinite(a3),
+             k, n, lo, hi);
   for (int i = lo; i <= hi; ++i) {
     const float fi = f[i];
     c0[i] = c0[i] - a0 * fi;
     c1[i] = c1[i] - a1 * fi;
     c2[i] = c2[i] - a2 * fi;
     c3[i] = c3[i] - a3 * fi;
+  }
+}
+
+// The elimination of A (n x n) with the right-hand sides b (nrhs of them), skipping the
+// updates that leave every bit as it is (Skip) or not.
+template <bool Skip>
+void eliminate(float* A, float* b, int n, int nrhs) {
+  const std::ptrdiff_t ld = n;
+  auto column = [&](int j) { return A + static_cast<std::ptrdiff_t>(j) * ld; };
+  // Trailing column t of the panel starting at pe: the columns pe..n-1 of A, then the
+  // right-hand sides.
+  auto trailing = [&](int pe, int t) {
+    return t < n - pe ? column(pe + t) : b + static_cast<std::ptrdiff_t>(t - (n - pe)) * ld;
+  };
+  std::vector<Step> steps(static_cast<std::size_t>(std::max(n - 1, 0)));
+
+  for (int p0 = 0; p0 < n - 1; p0 += kPanel) {
+    const int pe = std::min(p0 + kPanel, n - 1);  // steps p0..pe-1 form this panel
+
+    // Panel: bring each column up to date with the panel's earlier steps, then eliminate.
+    for (int c = p0; c < pe; ++c) {
+      float* col = column(c);
+      for (int k = p0; k < c; ++k) {
+        const Step& s = steps[static_cast<std::size_t>(k)];
+        rotate(col, k, s.pivotRow);
+        update<Skip>(col, column(k), s, k, n);
+      }
+      int q = c;
+      while (q < n && !(std::fabs(col[q]) > 1e-4f)) ++q;
+      if (q == n) fatal(Record() << " Indefinite equation system");
+      rotate(col, c, q);
+      const float pivot = col[c];
+      for (int i = c + 1; i < n; ++i) col[i] = col[i] / pivot;
+      Step& s = steps[static_cast<std::size_t>(c)];
+      s.pivotRow = q;
+      if (Skip) {
+        s.lo = c + 1;
+        s.hi = n - 1;
+        while (s.lo <= s.hi && col[s.lo] == 0.0f) ++s.lo;
+        while (s.hi >= s.lo && col[s.hi] == 0.0f) --s.hi;
+        s.finite = allFinite(col, s.lo, s.hi);
+        s.allRows = s.lo == c + 1 && s.hi == n - 1;
+      }
+    }
+
+    // Trailing columns and the right-hand sides receive the panel's steps in order, four
+    // columns at a time: four that a step all updates share each multiplier load.
+    const int count = n - pe + nrhs;
+    int t = 0;
+    for (; t + 4 <= count; t += 4) {
+      float* c0 = trailing(pe, t);
+      float* c1 = trailing(pe, t + 1);
+      float* c2 = trailing(pe, t + 2);
+      float* c3 = trailing(pe, t + 3);
+      for (int k = p0; k < pe; ++k) {
+        const Step& s = steps[static_cast<std::size_t>(k)];
+        rotate(c0, k, s.pivotRow);
+        rotate(c1, k, s.pivotRow);
+        rotate(c2, k, s.pivotRow);
+        rotate(c3, k, s.pivotRow);
+        const float* f = column(k);
+        if (updates<Skip>(c0[k], s) && updates<Skip>(c1[k], s) && updates<Skip>(c2[k], s) &&
+            updates<Skip>(c3[k], s)) {
+          update4<Skip>(c0, c1, c2, c3, f, s, k, n);
+        } else {
+          update<Skip>(c0, f, s, k, n);
+          update<Skip>(c1, f, s, k, n);
+          update<Skip>(c2, f, s, k, n);
+          update<Skip>(c3, f, s, k, n);
+        }
+      }
+    }
+    for (; t < count; ++t) {
+      float* col = trailing(pe, t);
+      for (int k = p0; k < pe; ++k) {
+        const Step& s = steps[static_cast<std::size_t>(k)];
+        rotate(col, k, s.pivotRow);
+        update<Skip>(col, column(k), s, k, n);
+      }
+    }
   }
 }
 
@@ -143,69 +238,17 @@ void linsys(float* sol, float* A, float* b, int n, int nrhs) {
   const std::ptrdiff_t ld = n;
   const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
   const std::size_t nb = static_cast<std::size_t>(n) * static_cast<std::size_t>(nrhs);
-  const bool skipZeros = zerosSkippable(A, nn) && zerosSkippable(b, nb);
-  auto column = [&](int j) { return A + static_cast<std::ptrdiff_t>(j) * ld; };
-  // Trailing column t of the panel starting at pe: the columns pe..n-1 of A, then the
-  // right-hand sides.
-  auto trailing = [&](int pe, int t) {
-    return t < n - pe ? column(pe + t) : b + static_cast<std::ptrdiff_t>(t - (n - pe)) * ld;
-  };
-  std::vector<Step> steps(static_cast<std::size_t>(std::max(n - 1, 0)));
-
-  for (int p0 = 0; p0 < n - 1; p0 += kPanel) {
-    const int pe = std::min(p0 + kPanel, n - 1);  // steps p0..pe-1 form this panel
-
-    // Panel: bring each column up to date with the panel's earlier steps, then eliminate.
-    for (int c = p0; c < pe; ++c) {
-      float* col = column(c);
-      for (int k = p0; k < c; ++k) {
-        const Step& s = steps[static_cast<std::size_t>(k)];
-        rotate(col, k, s.pivotRow);
-        update(col, column(k), s, k, n);
-      }
-      int q = c;
-      while (q < n && !(std::fabs(col[q]) > 1e-4f)) ++q;
-      if (q == n) fatal(Record() << " Indefinite equation system");
-      rotate(col, c, q);
-      const float pivot = col[c];
-      for (int i = c + 1; i < n; ++i) col[i] = col[i] / pivot;
-      Step& s = steps[static_cast<std::size_t>(c)];
-      s.pivotRow = q;
-      s.lo = c + 1;
-      s.hi = n - 1;
-      s.finite = false;
-      if (skipZeros) {
-        while (s.lo <= s.hi && col[s.lo] == 0.0f) ++s.lo;
-        while (s.hi >= s.lo && col[s.hi] == 0.0f) --s.hi;
-        s.finite = allFinite(col, s.lo, s.hi);
-      }
-    }
-
-    // Trailing columns and the right-hand sides receive the panel's steps in order, a block
-    // of columns at a time; at each step, four of the block's columns that the step updates
-    // share each multiplier load.
-    const int count = n - pe + nrhs;
-    for (int t0 = 0; t0 < count; t0 += kBlock) {
-      const int width = std::min(kBlock, count - t0);
-      float* cols[kBlock];
-      for (int u = 0; u < width; ++u) cols[u] = trailing(pe, t0 + u);
-      for (int k = p0; k < pe; ++k) {
-        const Step& s = steps[static_cast<std::size_t>(k)];
-        const float* f = column(k);
-        float* updated[kBlock];
-        int m = 0;
-        for (int u = 0; u < width; ++u) {
-          rotate(cols[u], k, s.pivotRow);
-          if (updates(cols[u][k], s)) updated[m++] = cols[u];
-        }
-        int u = 0;
-        for (; u + 4 <= m; u += 4) {
-          update4(updated[u], updated[u + 1], updated[u + 2], updated[u + 3], f, s, k, n);
-        }
-        for (; u < m; ++u) update(updated[u], f, s, k, n);
-      }
-    }
+  // Zeros are skipped where that is exact and where they are many enough to repay the
+  // bookkeeping: at least one in eight entries of the first column, a cheap sign of a sparse
+  // matrix (a covariance matrix has none, the normal equations of an ANOVA mostly zeros).
+  int zeros = 0;
+  for (int i = 0; i < n; ++i) zeros += A[i] == 0.0f ? 1 : 0;
+  if (8 * zeros >= n && zerosSkippable(A, nn) && zerosSkippable(b, nb)) {
+    eliminate<true>(A, b, n, nrhs);
+  } else {
+    eliminate<false>(A, b, n, nrhs);
   }
+  auto column = [&](int j) { return A + static_cast<std::ptrdiff_t>(j) * ld; };
 
   // Mirror the upper triangle into the lower one, in tiles: afterwards A(q, p) holds U(p, q).
   constexpr int kTile = 64;
