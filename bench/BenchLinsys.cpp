@@ -1,8 +1,8 @@
 // Speed of the linear solver: dense, well-conditioned (diagonally dominant) systems of the
 // sizes of the reference weights (about 80 unknowns) and of the network ANOVA, and the
-// normal equations of a full-size yearly
-// ANOVA (98 stations of a leave-one-out sub-network, 200 years, about 440 unknowns, one in
-// five entries non-zero) with one right-hand side or the 12 of the calendar months.
+// normal equations of a full-size yearly ANOVA (98 stations of a leave-one-out sub-network,
+// 200 years, about 440 unknowns, one in five entries non-zero) with one right-hand side or
+// the 12 of the calendar months.
 #include <benchmark/benchmark.h>
 
 #include <random>
