@@ -14,9 +14,9 @@
 // in increasing q. Each right-hand side receives exactly the operations of a solve of its
 // own: the elimination of A does not depend on b.
 //
-// The elimination runs in panels of columns: the trailing columns receive a panel's steps
-// four columns at a time, while they are in cache; each element receives exactly the same
-// rotations and updates, in the same order, as the step-by-step elimination. The
+// The elimination runs in panels of columns: the trailing columns receive a panel's steps a
+// block of columns at a time, while the block is in cache; each element receives exactly the
+// same rotations and updates, in the same order, as the step-by-step elimination. The
 // multipliers of step p are kept below the diagonal of column p, which the elimination
 // never reads again; after the elimination the upper triangle is mirrored into the lower
 // one so that the back-substitution sums run down contiguous columns.
@@ -45,6 +45,7 @@ namespace homog {
 namespace {
 
 constexpr int kPanel = 32;  // elimination steps per panel
+constexpr int kBlock = 16;  // trailing columns that receive a panel's steps together
 
 // Elimination step k (0-based): its pivot row before the rotation and, when zeros are
 // skipped, the rows lo..hi that span its non-zero multipliers (lo > hi: none), whether those
@@ -173,39 +174,28 @@ void eliminate(float* A, float* b, int n, int nrhs) {
       }
     }
 
-    // Trailing columns and the right-hand sides receive the panel's steps in order, four
-    // columns at a time: four that a step all updates share each multiplier load.
+    // Trailing columns and the right-hand sides receive the panel's steps in order, a block
+    // of columns at a time; at each step, four of the block's columns that the step updates
+    // share each multiplier load.
     const int count = n - pe + nrhs;
-    int t = 0;
-    for (; t + 4 <= count; t += 4) {
-      float* c0 = trailing(pe, t);
-      float* c1 = trailing(pe, t + 1);
-      float* c2 = trailing(pe, t + 2);
-      float* c3 = trailing(pe, t + 3);
+    for (int t0 = 0; t0 < count; t0 += kBlock) {
+      const int width = std::min(kBlock, count - t0);
+      float* cols[kBlock];
+      for (int u = 0; u < width; ++u) cols[u] = trailing(pe, t0 + u);
       for (int k = p0; k < pe; ++k) {
         const Step& s = steps[static_cast<std::size_t>(k)];
-        rotate(c0, k, s.pivotRow);
-        rotate(c1, k, s.pivotRow);
-        rotate(c2, k, s.pivotRow);
-        rotate(c3, k, s.pivotRow);
         const float* f = column(k);
-        if (updates<Skip>(c0[k], s) && updates<Skip>(c1[k], s) && updates<Skip>(c2[k], s) &&
-            updates<Skip>(c3[k], s)) {
-          update4<Skip>(c0, c1, c2, c3, f, s, k, n);
-        } else {
-          update<Skip>(c0, f, s, k, n);
-          update<Skip>(c1, f, s, k, n);
-          update<Skip>(c2, f, s, k, n);
-          update<Skip>(c3, f, s, k, n);
+        float* updated[kBlock];
+        int m = 0;
+        for (int u = 0; u < width; ++u) {
+          rotate(cols[u], k, s.pivotRow);
+          if (updates<Skip>(cols[u][k], s)) updated[m++] = cols[u];
         }
-      }
-    }
-    for (; t < count; ++t) {
-      float* col = trailing(pe, t);
-      for (int k = p0; k < pe; ++k) {
-        const Step& s = steps[static_cast<std::size_t>(k)];
-        rotate(col, k, s.pivotRow);
-        update<Skip>(col, column(k), s, k, n);
+        int u = 0;
+        for (; u + 4 <= m; u += 4) {
+          update4<Skip>(updated[u], updated[u + 1], updated[u + 2], updated[u + 3], f, s, k, n);
+        }
+        for (; u < m; ++u) update<Skip>(updated[u], f, s, k, n);
       }
     }
   }
