@@ -79,9 +79,8 @@ void anovaLevels(const AnovaDesign& d, std::span<const Real2> obs, std::span<Rea
     return A[static_cast<std::size_t>(i - 1) +
              static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n)];
   };
-  auto r = [&](int m, int i) -> float& {
-    return rhs[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(m) * static_cast<std::size_t>(n)];
-  };
+  // Right-hand side i of set m (0-based), and its solution.
+  auto r = [&](int m, int i) -> float& { return rhs[static_cast<std::size_t>(m * n + i - 1)]; };
 
   // Time-effect equations.
   int count = 0;
@@ -115,9 +114,7 @@ void anovaLevels(const AnovaDesign& d, std::span<const Real2> obs, std::span<Rea
 
   linsys(sol.data(), A.data(), rhs.data(), n, sets);
   for (int m = 0; m < sets; ++m) {
-    for (int g = 1; g <= S; ++g) {
-      level[m](g) = sol[static_cast<std::size_t>(C + g - 1) + static_cast<std::size_t>(m) * static_cast<std::size_t>(n)];
-    }
+    for (int g = 1; g <= S; ++g) level[m](g) = sol[static_cast<std::size_t>(m * n + C + g - 1)];
   }
 
   // Relative levels: each station's last segment (ending at its last observed unit) is

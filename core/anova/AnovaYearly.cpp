@@ -84,7 +84,9 @@ void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1&
   std::vector<Real1> levels(sets);
   anovaLevels(d, obs, levels);
 
-  for (std::size_t m = 0; m < sets; ++m) adjust(NS, first0, cF1, cL1, count, d, levels[m], PF, adjs[m]);
+  for (std::size_t m = 0; m < sets; ++m) {
+    adjust(NS, first0, cF1, cL1, count, d, levels[m], PF, adjs[m]);
+  }
 }
 
 }  // namespace homog

@@ -68,9 +68,8 @@ struct MonthSubnetwork {
       for (int f = 1; f <= 12; ++f) {
         for (int y = 1; y <= K; ++y) X(i, y, f) = values(e, y, f);
         // Month-shifted: the last kept year in which month f lies before the shift.
-        for (int j = 0; j <= n(e) + 1; ++j) {
-          years[static_cast<std::size_t>(f - 1)](i, j) = BY(e, j) - (shifted && BM(e, j) < f ? 1 : 0);
-        }
+        Int2& yf = years[static_cast<std::size_t>(f - 1)];
+        for (int j = 0; j <= n(e) + 1; ++j) yf(i, j) = BY(e, j) - (shifted && BM(e, j) < f ? 1 : 0);
       }
     }
   }
