@@ -45,7 +45,6 @@ namespace homog {
 namespace {
 
 constexpr int kPanel = 32;  // elimination steps per panel
-constexpr int kBlock = 16;  // trailing columns that receive a panel's steps together
 
 // Elimination step k (0-based): its pivot row before the rotation and, when zeros are
 // skipped, the rows lo..hi that span its non-zero multipliers (lo > hi: none), whether those
@@ -132,6 +131,30 @@ inline void update4(float* __restrict c0, float* __restrict c1, float* __restric
   }
 }
 
+// Steps p0..pe-1 of the elimination of A (n x n, multipliers below the diagonal) on the
+// Width trailing columns cols, in order: at each step, four of the columns that it updates
+// share each multiplier load.
+template <bool Skip, int Width>
+inline void trail(float* const* cols, const float* A, int n, const std::vector<Step>& steps,
+                  int p0, int pe) {
+  for (int k = p0; k < pe; ++k) {
+    const Step& s = steps[static_cast<std::size_t>(k)];
+    const float* f = A + static_cast<std::ptrdiff_t>(k) * n;
+    float* updated[Width];
+    int m = 0;
+#pragma GCC unroll 16
+    for (int u = 0; u < Width; ++u) {
+      rotate(cols[u], k, s.pivotRow);
+      if (updates<Skip>(cols[u][k], s)) updated[m++] = cols[u];
+    }
+    int u = 0;
+    for (; u + 4 <= m; u += 4) {
+      update4<Skip>(updated[u], updated[u + 1], updated[u + 2], updated[u + 3], f, s, k, n);
+    }
+    for (; u < m; ++u) update<Skip>(updated[u], f, s, k, n);
+  }
+}
+
 // The elimination of A (n x n) with the right-hand sides b (nrhs of them), skipping the
 // updates that leave every bit as it is (Skip) or not.
 template <bool Skip>
@@ -175,28 +198,19 @@ void eliminate(float* A, float* b, int n, int nrhs) {
     }
 
     // Trailing columns and the right-hand sides receive the panel's steps in order, a block
-    // of columns at a time; at each step, four of the block's columns that the step updates
-    // share each multiplier load.
+    // of columns at a time. Without skipping every column takes every step and a block is
+    // four columns; with it, 16 let the ones that a step updates gather in fours.
+    constexpr int kBlock = Skip ? 16 : 4;
     const int count = n - pe + nrhs;
-    for (int t0 = 0; t0 < count; t0 += kBlock) {
-      const int width = std::min(kBlock, count - t0);
-      float* cols[kBlock];
-      for (int u = 0; u < width; ++u) cols[u] = trailing(pe, t0 + u);
-      for (int k = p0; k < pe; ++k) {
-        const Step& s = steps[static_cast<std::size_t>(k)];
-        const float* f = column(k);
-        float* updated[kBlock];
-        int m = 0;
-        for (int u = 0; u < width; ++u) {
-          rotate(cols[u], k, s.pivotRow);
-          if (updates<Skip>(cols[u][k], s)) updated[m++] = cols[u];
-        }
-        int u = 0;
-        for (; u + 4 <= m; u += 4) {
-          update4<Skip>(updated[u], updated[u + 1], updated[u + 2], updated[u + 3], f, s, k, n);
-        }
-        for (; u < m; ++u) update<Skip>(updated[u], f, s, k, n);
-      }
+    float* cols[kBlock];
+    int t = 0;
+    for (; t + kBlock <= count; t += kBlock) {
+      for (int u = 0; u < kBlock; ++u) cols[u] = trailing(pe, t + u);
+      trail<Skip, kBlock>(cols, A, n, steps, p0, pe);
+    }
+    for (; t < count; ++t) {
+      cols[0] = trailing(pe, t);
+      trail<Skip, 1>(cols, A, n, steps, p0, pe);
     }
   }
 }
