@@ -2,9 +2,10 @@
 // segment; AnovaDesign::reset and AnovaDesign::addSegment build the design it solves.
 //   design  in   stations, time units, block boundaries, observed units per station and
 //                segment table (see anova.h)
-//   obs     in   observation of station s in unit u, read where s is observed (0 elsewhere)
-//   level   out  level(g), g = 1..S: level of segment g minus the level of its station's
-//                last segment
+//   obs     in   sets of observations: obs[m](s, u) of station s in unit u, read where s is
+//                observed (0 elsewhere)
+//   level   out  level[m](g), g = 1..S, for each set m: level of segment g minus the level of
+//                its station's last segment
 // Normal equations, C block effects (unknowns 1..C) and S levels (C + 1..C + S):
 // - time-effect rows: the units are walked in order with a running observation count; each
 //   observed station adds 1 to (b, C + g) and its value to right-hand side b (b the block
@@ -14,12 +15,15 @@
 //   its observations in unit order, (C + g, b) raised by 1 for each of its units.
 // Units not marked observed take no part in either (they only close blocks). The segment of
 // a station in a unit comes from a cursor over the station's segments, which the walk over
-// the units moves forward.
+// the units moves forward. The matrix does not depend on the observations: one elimination
+// serves every set (linsys with one right-hand side per set, each solved with the operations
+// of a solve of its own).
 // The equations fix the unknowns up to one constant (added to every effect, subtracted from
 // every level); linsys returns one solution and the relative levels remove the constant.
 // The matrix is sized by the call's own number of unknowns, C + S; more than kMaxUnknowns
 // (the system's 9600) stop the run.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/anova/anova.h"
@@ -93,7 +97,7 @@ class SegmentCursor {
 
 }  // namespace
 
-void anovaLevels(const AnovaDesign& d, const AnovaObservations& obs, Real1& level) {
+void anovaLevels(const AnovaDesign& d, std::span<const AnovaObservations> obs, std::span<Real1> level) {
   const int U = d.units;
   const int S = static_cast<int>(d.segments.size());
 
@@ -111,17 +115,19 @@ void anovaLevels(const AnovaDesign& d, const AnovaObservations& obs, Real1& leve
   }
   const int n = C + S;
   if (n > kMaxUnknowns) fatal(Record() << " The total number of breaks is too high (?)");
-  level = Real1({Dim{1, S}});
+  const int sets = static_cast<int>(obs.size());
+  for (Real1& lv : level) lv = Real1({Dim{1, S}});
   if (n == 0) return;
 
   std::vector<float> A(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0f);
-  std::vector<float> rhs(static_cast<std::size_t>(n), 0.0f);
-  std::vector<float> sol(static_cast<std::size_t>(n), 0.0f);
+  std::vector<float> rhs(static_cast<std::size_t>(n) * static_cast<std::size_t>(sets), 0.0f);
+  std::vector<float> sol(rhs.size(), 0.0f);
   auto a = [&](int i, int j) -> float& {
     return A[static_cast<std::size_t>(i - 1) +
              static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n)];
   };
-  auto r = [&](int i) -> float& { return rhs[static_cast<std::size_t>(i - 1)]; };
+  // Right-hand side i of set m (0-based).
+  auto r = [&](int m, int i) -> float& { return rhs[static_cast<std::size_t>(m * n + i - 1)]; };
 
   // Time-effect equations.
   SegmentCursor segmentOf(d);
@@ -132,7 +138,7 @@ void anovaLevels(const AnovaDesign& d, const AnovaObservations& obs, Real1& leve
       if (u < d.first(s) || u > d.last(s)) continue;
       ++count;
       a(b, C + segmentOf.at(s, u)) += 1.0f;
-      r(b) += obs(s, u);
+      for (int m = 0; m < sets; ++m) r(m, b) += obs[m](s, u);
     }
     if ((d.boundary(u) != 0 || u == U) && b <= C) {
       a(b, b) = static_cast<float>(count);
@@ -144,19 +150,21 @@ void anovaLevels(const AnovaDesign& d, const AnovaObservations& obs, Real1& leve
   for (int g = 1; g <= S; ++g) {
     const AnovaSegment& sg = d.segments[static_cast<std::size_t>(g - 1)];
     int units = 0;
-    r(C + g) = 0.0f;
+    for (int m = 0; m < sets; ++m) r(m, C + g) = 0.0f;
     for (int u = sg.first; u <= sg.last; ++u) {
       if (d.observed(u) == 0) continue;
       ++units;
       a(C + g, block(u)) += 1.0f;
       const bool inside = u >= d.first(sg.station) && u <= d.last(sg.station);
-      r(C + g) += inside ? obs(sg.station, u) : 0.0f;
+      for (int m = 0; m < sets; ++m) r(m, C + g) += inside ? obs[m](sg.station, u) : 0.0f;
     }
     a(C + g, C + g) = static_cast<float>(units);
   }
 
-  linsys(sol.data(), A.data(), rhs.data(), n);
-  for (int g = 1; g <= S; ++g) level(g) = sol[static_cast<std::size_t>(C + g - 1)];
+  linsys(sol.data(), A.data(), rhs.data(), n, sets);
+  for (int m = 0; m < sets; ++m) {
+    for (int g = 1; g <= S; ++g) level[m](g) = sol[static_cast<std::size_t>(m * n + C + g - 1)];
+  }
 
   // Relative levels: each station's last segment (ending at its last observed unit) is
   // subtracted from the station's segments in increasing order, itself last.
@@ -167,8 +175,10 @@ void anovaLevels(const AnovaDesign& d, const AnovaObservations& obs, Real1& leve
       firstOfStation = g;
     }
     if (sg.last != d.last(sg.station)) continue;
-    const float ref = level(g);
-    for (int h = firstOfStation; h <= g; ++h) level(h) = level(h) - ref;
+    for (Real1& lv : level) {
+      const float ref = lv(g);
+      for (int h = firstOfStation; h <= g; ++h) lv(h) = lv(h) - ref;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,12 +65,17 @@ struct AnovaObservations {
   int stations;
   std::vector<std::ptrdiff_t> at;  // 1..U
 };
-// Assembles and solves the normal equations of the design for the observations obs and
-// returns in level(1..S) every segment's level relative to the last segment of its station
-// (the one ending at the station's last observed unit), which is 0. More than kMaxUnknowns
-// unknowns (C + S) stop the run: " The total number of breaks is too high (?)".
+// Assembles and solves the normal equations of the design for each set of observations
+// obs[m] and returns in level[m](1..S) every segment's level relative to the last segment of
+// its station (the one ending at the station's last observed unit), which is 0; the sets
+// share one elimination. More than kMaxUnknowns unknowns (C + S) stop the run: " The total
+// number of breaks is too high (?)".
 inline constexpr int kMaxUnknowns = 9600;
-void anovaLevels(const AnovaDesign& design, const AnovaObservations& obs, Real1& level);
+void anovaLevels(const AnovaDesign& design, std::span<const AnovaObservations> obs, std::span<Real1> level);
+// One set of observations.
+inline void anovaLevels(const AnovaDesign& design, const AnovaObservations& obs, Real1& level) {
+  anovaLevels(design, std::span<const AnovaObservations>(&obs, 1), std::span<Real1>(&level, 1));
+}
 
 // Time axis of a break-list design over the kept years PF..PL of the coherent period: units
 // 1..U are its months, or its days when a kept-year day-count table is given. The end of kept
@@ -138,9 +144,16 @@ bool earlyYearsBlend(float Q, float R, float& V, float blend[37], bool weightFir
 // year 1..NY that brings each segment of the detection year list to the level of the
 // station's last segment, with the early-years extension back to first0. List ends are used
 // as they arrive.
+// Several slots of one design (adj[m] for slots[m]) share the elimination.
 void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
                  const Int1& cL1, const Int1& count, const Int2& years, const Real3& X,
-                 Real2& adj, int slot);
+                 std::span<Real2> adj, std::span<const int> slots);
+inline void anovaYearly(int NS, int NY, int PF, int PL, const Int1& first0, const Int1& cF1,
+                        const Int1& cL1, const Int1& count, const Int2& years, const Real3& X,
+                        Real2& adj, int slot) {
+  anovaYearly(NS, NY, PF, PL, first0, cF1, cL1, count, years, X, std::span<Real2>(&adj, 1),
+              std::span<const int>(&slot, 1));
+}
 // The yearly model on the slot chosen by the last argument (13, or a calendar month 1..12),
 // for the one-component programs; K is the number of kept years of the run. Stations with a
 // break count of -1 take no part.
@@ -159,8 +172,9 @@ struct MonthlyTermRule {
 // Monthly correction terms TM(s, y, m) of the one-component programs: for each calendar
 // month, anova1ho on that month of every leave-one-out sub-network (one per station with a
 // homogenized period, cL1 != 0) with the second-pass break years BY (and months BM, as the
-// rule says), the estimates combined over those sub-networks, then smoothMonthlyTerms. Every
-// term is 0 when PL - PF <= 8 and at stations without a homogenized period.
+// rule says), the estimates combined over those sub-networks, then smoothMonthlyTerms; the
+// months of a sub-network whose year lists agree share one elimination. Every term is 0 when
+// PL - PF <= 8 and at stations without a homogenized period.
 void corcalm(int NS, int K, int PF, int PL, const Int1& first0, const Int1& cF1,
              const Int1& cL1, const Int1& cnt, const Int2& BY, const Int2& BM, const Real3& X,
              Real3& TM, const MonthlyTermRule& rule = {});

@@ -8,9 +8,7 @@
 //   built (in, optional) built(c) != 0 marks the left-out stations whose sub-network was
 //         built; without it every c != s takes part
 // The left-out stations are walked in increasing order: T starts from the first estimate
-// and each further e sets T = 0 on a sign disagreement, then T = e when |T| > |e|.
-#include <cmath>
-
+// and takes each further one through combineStep.
 #include "core/subnetworks/subnetworks.h"
 
 namespace homog {
@@ -28,9 +26,7 @@ void combine(int NS, int K, const Real3& est, Real2& T, const Int1* built) {
           first = false;
           continue;
         }
-        if (e < 0.0f && t > 0.0f) t = 0.0f;
-        if (t < 0.0f && e > 0.0f) t = 0.0f;
-        if (std::fabs(t) > std::fabs(e)) t = e;
+        t = combineStep(t, e);
       }
       T(s, y) = t;
     }

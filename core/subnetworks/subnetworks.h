@@ -22,6 +22,9 @@ void subnetworkSections(int n, const Int1& list, const Int1& NSEC, const Int2& S
 // one strict sign; then the one of smallest magnitude. With `built`, only the left-out
 // stations c with built(c) != 0 are combined (T = 0 when there is none besides s).
 void combine(int NS, int K, const Real3& est, Real2& T, const Int1* built = nullptr);
+// One further estimate e of the combination t: 0 on a strict sign disagreement, then e when
+// |t| > |e|.
+float combineStep(float t, float e);
 
 // Applies the pre-homogenization terms: XC = XW + terms (slots 1..13, and 14 with seasonal
 // terms, of kept years 1..K), XK = XP + terms (months of each station period). TS = nullptr

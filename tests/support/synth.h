@@ -258,4 +258,14 @@ inline SynthPrecipDailySpec synthPrecipDailySpec(int ns, int ny, unsigned seed, 
   return setup;
 }
 
+// Normal equations of a yearly network ANOVA (one effect per year 1..C, then one level per
+// segment) on a random layout of ns stations over `years` years with 0 to 3 breaks each,
+// with nrhs right-hand sides: A is n x n with the first index fastest, side r at b[r * n].
+// The equations fix the unknowns up to one constant, as the ANOVA's do.
+struct SynthAnovaSystem {
+  int n = 0, C = 0, nrhs = 0;
+  std::vector<float> A, b;
+};
+SynthAnovaSystem makeSynthAnovaSystem(int ns, int years, int nrhs, unsigned seed);
+
 }  // namespace homog::test

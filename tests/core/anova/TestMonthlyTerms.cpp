@@ -3,7 +3,9 @@
 // (smoothMonthlyTerms) and their estimation over leave-one-out sub-networks (corcalm).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "support/support.h"
@@ -208,6 +210,86 @@ TEST(MonthlyTerms, MonthShiftedBreakYearsPlaceAMidYearBreakPerCalendarMonth) {
     for (int m = 1; m <= 12; ++m) {
       EXPECT_NEAR(c.TM(3, y, m), y == 20 ? year20[m - 1] : 0.0f, 0.04f) << y << " " << m;
     }
+  }
+}
+
+// corcalm computed month by month and sub-network by sub-network: anova1ho on calendar month
+// f of every built leave-one-out sub-network, combine over the built ones, smoothMonthlyTerms.
+Real3 termsMonthByMonth(const TermCase& c, const MonthlyTermRule& rule) {
+  const Dim S{1, kNS}, R{1, kNS - 1}, Y{1, kK};
+  Real3 TM({S, Y, Dim{1, 12}}, 0.0f), comb({S, Y, Dim{1, 14}}, 0.0f);
+  Int1 built({S}), list({S});
+  for (int s = 1; s <= kNS; ++s) built(s) = c.cL1(s) != 0 ? 1 : 0;
+  for (int f = 1; f <= 12; ++f) {
+    Real3 est({S, S, Y}, 0.0f);
+    for (int out = 1; out <= kNS; ++out) {
+      if (built(out) == 0) continue;
+      subnetwork(kNS, out, list);
+      Int1 first0({R}), cF1({R}), cL1({R}), cnt({R});
+      Int2 years({R, Dim{0, kYearListSlots}});
+      Real3 X({R, Y, Dim{1, 14}});
+      for (int i = 1; i <= kNS - 1; ++i) {
+        const int e = list(i);
+        first0(i) = c.first0(e);
+        cF1(i) = c.cF1(e);
+        cL1(i) = c.cL1(e);
+        cnt(i) = c.cnt(e);
+        for (int j = 0; j <= c.cnt(e) + 1; ++j) {
+          years(i, j) = c.BY(e, j) - (rule.monthShiftedYears && c.BM(e, j) < f ? 1 : 0);
+        }
+        for (int y = 1; y <= kK; ++y) X(i, y, f) = c.X(e, y, f);
+      }
+      Real2 adj({R, Y});
+      anova1ho(kNS - 1, kK, 1, kK, first0, cF1, cL1, cnt, years, X, adj, f);
+      for (int i = 1; i <= kNS - 1; ++i)
+        for (int y = 1; y <= kK; ++y) est(list(i), out, y) = adj(i, y);
+    }
+    Real2 T({S, Y});
+    combine(kNS, kK, est, T, &built);
+    for (int s = 1; s <= kNS; ++s)
+      for (int y = 1; y <= kK; ++y) comb(s, y, f) = T(s, y);
+  }
+  for (int s = 1; s <= kNS; ++s) {
+    if (built(s) != 0) {
+      smoothMonthlyTerms(s, kK, c.cF1(s), c.cL1(s), comb, TM, rule.extendFromPeriodStart ? c.first0(s) : 1);
+    }
+  }
+  return TM;
+}
+
+TEST(MonthlyTerms, CorcalmEqualsTheMonthByMonthEstimationBitForBit) {
+  // Breaks after June, September and December of different years and stations, one station
+  // without a homogenized period and one starting late: with month-shifted years the months
+  // fall into designs 1..6, 7..9 and 10..12; with the stored years all 12 months share one.
+  // Sharing an elimination and combining the estimates as they come change no bit.
+  TermCase c(quietNetwork({SynthBreak{3, 20, 6, 0.5f, 0.8f}, SynthBreak{5, 12, 9, -0.4f, 0.3f},
+                           SynthBreak{1, 30, 12, 0.6f, -0.5f}}),
+             3);
+  for (int s = 1; s <= kNS; ++s)
+    for (int j = 0; j <= kYearListSlots; ++j) c.BM(s, j) = 12;
+  c.BM(3, 1) = 6;
+  auto addBreak = [&](int s, int year, int month) {
+    c.cnt(s) = 1;
+    c.BY(s, 1) = year;
+    c.BM(s, 1) = month;
+    c.BY(s, 2) = kK;
+  };
+  addBreak(5, 12, 9);
+  addBreak(1, 30, 12);
+  c.cnt(6) = -1;
+  c.cL1(6) = 0;
+  c.cF1(4) = 6;
+  c.first0(4) = 3;
+  c.BY(4, 0) = 5;
+  for (const MonthlyTermRule rule : {MonthlyTermRule{}, MonthlyTermRule{true, true}}) {
+    const Real3 want = termsMonthByMonth(c, rule);
+    corcalm(kNS, kK, 1, kK, c.first0, c.cF1, c.cL1, c.cnt, c.BY, c.BM, c.X, c.TM, rule);
+    for (int s = 1; s <= kNS; ++s)
+      for (int y = 1; y <= kK; ++y)
+        for (int m = 1; m <= 12; ++m) {
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(c.TM(s, y, m)), std::bit_cast<std::uint32_t>(want(s, y, m)))
+              << rule.monthShiftedYears << " " << s << " " << y << " " << m;
+        }
   }
 }
 

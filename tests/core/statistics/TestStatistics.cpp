@@ -1,8 +1,12 @@
 // Statistics helpers, sorts, the linear solver and the two-segment significance value.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "support/support.h"
@@ -226,6 +230,116 @@ TEST(Linsys, NoPivotInAColumnIsFatal) {
   const auto A = rows3({{1, 2, 3}, {0, 5e-5f, 1}, {0, -1e-4f, 2}});
   try {
     solve(A, {1, 2, 3});
+    FAIL() << "expected a fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.record, "  Indefinite equation system");
+  }
+}
+
+// Equality bit for bit, any NaN matching any NaN (the payload of a NaN that two NaNs meet in
+// depends on the order of the operands the compiler picks).
+::testing::AssertionResult sameBits(const std::vector<float>& got, const std::vector<float>& want) {
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (std::isnan(got[i]) && std::isnan(want[i])) continue;
+    if (std::bit_cast<std::uint32_t>(got[i]) != std::bit_cast<std::uint32_t>(want[i])) {
+      return ::testing::AssertionFailure() << "unknown " << i + 1 << ": " << got[i] << " (bits "
+                                           << std::bit_cast<std::uint32_t>(got[i])
+                                           << "), expected " << want[i] << " (bits "
+                                           << std::bit_cast<std::uint32_t>(want[i]) << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Each side of sys solved on its own by the step-by-step elimination.
+std::vector<float> referenceSides(const test::SynthAnovaSystem& sys) {
+  std::vector<float> want;
+  for (int r = 0; r < sys.nrhs; ++r) {
+    const auto side = sys.b.begin() + static_cast<std::ptrdiff_t>(r) * sys.n;
+    const std::vector<float> x = referenceSolve(sys.A, std::vector<float>(side, side + sys.n), sys.n);
+    want.insert(want.end(), x.begin(), x.end());
+  }
+  return want;
+}
+
+std::vector<float> solveSides(test::SynthAnovaSystem sys) {
+  std::vector<float> sol(sys.b.size());
+  linsys(sol.data(), sys.A.data(), sys.b.data(), sys.n, sys.nrhs);
+  return sol;
+}
+
+TEST(Linsys, AnovaShapedSystemsEqualTheStepwiseEliminationBitForBit) {
+  // Normal equations of yearly ANOVAs, mostly zeros: the zero multipliers and zero pivot-row
+  // entries that the solver skips change no bit, for one right-hand side or several solved
+  // with one elimination.
+  struct Shape { int ns, years, nrhs; unsigned seed; };
+  for (const Shape& k : {Shape{5, 12, 1, 1}, Shape{12, 40, 3, 2}, Shape{30, 80, 12, 3}, Shape{98, 200, 1, 4}}) {
+    const test::SynthAnovaSystem sys = test::makeSynthAnovaSystem(k.ns, k.years, k.nrhs, k.seed);
+    EXPECT_TRUE(sameBits(solveSides(sys), referenceSides(sys))) << "stations " << k.ns;
+  }
+}
+
+// Column-major n x n from rows.
+std::vector<float> rowsN(std::initializer_list<std::initializer_list<float>> rows) {
+  const std::size_t n = rows.size();
+  std::vector<float> A(n * n);
+  std::size_t i = 0;
+  for (auto row : rows) {
+    std::size_t j = 0;
+    for (float v : row) A[i + n * j++] = v;
+    ++i;
+  }
+  return A;
+}
+
+TEST(Linsys, ValuesWhereSkippingAZeroWouldChangeABitTakeTheFullUpdate) {
+  // Row 3 has zero multipliers at both steps. An update x - a 0 changes x when x is -0 and
+  // a 0 is -0 (a < 0), and gives NaN when a is not finite: the expected values are those of
+  // the step-by-step elimination, which performs every update.
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float big = 3e38f;
+  struct Case {
+    const char* what;
+    std::vector<float> A, b;
+  };
+  const Case cases[] = {
+      // -0 on the right-hand side meets b(1) 0 = -0: the elimination makes it +0 and the
+      // unknown +0.
+      {"-0 right-hand side", rowsN({{2, 0, 1}, {0, 3, 0}, {0, 0, 4}}), {-1, -2, -0.0f}},
+      {"-0 matrix entry", rowsN({{2, -1, 1}, {0, 3, 0}, {0, -0.0f, 4}}), {1, 2, 3}},
+      {"-0 multiplier", rowsN({{2, -1, -1}, {-0.0f, 3, 0}, {0, 0, 4}}), {-1, 2, -0.0f}},
+      {"infinite entry", rowsN({{2, 0, inf}, {0, 3, 0}, {0, 0, 4}}), {1, 2, 3}},
+      {"NaN entry", rowsN({{2, 0, nan}, {0, 3, 0}, {0, 0, 4}}), {1, 2, 3}},
+      {"infinite right-hand side", rowsN({{2, 0, 0}, {0, 3, 0}, {0, 0, 4}}), {inf, 2, 3}},
+      // Finite input, non-finite values made by the elimination. Step 1 makes A(2, 3) = inf,
+      // the pivot-row entry of step 2 for row 3 with its zero multiplier: A(3, 3) becomes NaN
+      // and unknown 3 is 0 (it would be 3 if the update were skipped).
+      {"overflow in a pivot row", rowsN({{1, 0, big}, {-1, 1, big}, {0, 0, 1}}), {1, 2, 3}},
+      // An infinite multiplier (3e38 / 2e-3) times the zero pivot-row entries of columns 2
+      // and 3 makes row 2 NaN, so that row 3 becomes the pivot row of step 2.
+      {"infinite multiplier", rowsN({{2e-3f, 0, 0}, {big, 1, 0}, {0, 1, 1}}), {1, 2, 3}},
+  };
+  for (const Case& k : cases) {
+    const int n = static_cast<int>(k.b.size());
+    EXPECT_TRUE(sameBits(solve(k.A, k.b), referenceSolve(k.A, k.b, n))) << k.what;
+  }
+  // A -0 right-hand side among several: every side still gets its own solve's values.
+  test::SynthAnovaSystem sys = test::makeSynthAnovaSystem(8, 30, 4, 5);
+  sys.b[static_cast<std::size_t>(2 * sys.n + sys.n - 1)] = -0.0f;
+  EXPECT_TRUE(sameBits(solveSides(sys), referenceSides(sys)));
+}
+
+TEST(Linsys, AnovaShapedSystemWithoutPivotIsFatal) {
+  // A year without observations: its column is 0 and the elimination stops there, as the
+  // step-by-step one does.
+  test::SynthAnovaSystem sys = test::makeSynthAnovaSystem(12, 40, 2, 6);
+  const std::size_t n = static_cast<std::size_t>(sys.n), year = 17;
+  for (std::size_t i = 0; i < n; ++i) sys.A[(year - 1) * n + i] = sys.A[i * n + year - 1] = 0.0f;
+  EXPECT_THROW(referenceSolve(sys.A, std::vector<float>(sys.b.begin(), sys.b.begin() + sys.n), sys.n),
+               std::runtime_error);
+  try {
+    solveSides(sys);
     FAIL() << "expected a fatal stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.record, "  Indefinite equation system");
