@@ -69,13 +69,7 @@ struct Detection {
 };
 
 test::SynthPrecipSpec brokenSpec() {
-  test::SynthPrecipSpec setup;
-  setup.ns = 8;
-  setup.ny = 60;
-  setup.seed = 91;
-  setup.dryRate = 0.0;
-  setup.firstSnowy = 11;
-  setup.lastSnowy = 3;
+  test::SynthPrecipSpec setup = test::snowySynthPrecipSpec(8, 60, 91);
   setup.breaks = {{3, 30, 6, 1.4f, false}, {6, 20, 12, 0.7f, false}};
   return setup;
 }

@@ -18,13 +18,7 @@ namespace {
 // because the reduction of the sub-networks tests the squared shift of the log totals: a
 // break of ln 2.1 passes the threshold of pass 2 but not the multiplied one of pass 1.
 test::SynthPrecipSpec network() {
-  test::SynthPrecipSpec sp;
-  sp.ns = 8;
-  sp.ny = 40;
-  sp.seed = 91;
-  sp.dryRate = 0.0;
-  sp.firstSnowy = 11;
-  sp.lastSnowy = 3;
+  test::SynthPrecipSpec sp = test::snowySynthPrecipSpec(8, 40, 91);
   sp.breaks = {{3, 20, 12, 2.7f, false}, {6, 28, 12, 2.1f, false}};
   return sp;
 }

@@ -153,6 +153,18 @@ struct SynthPrecipNetwork {
   std::vector<std::string> names;  // 1..ns, one word each
 };
 SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup);
+// A precipitation network of ns stations and ny years with the snowy season November to
+// March and no dry months, for the fixtures that place their own breaks.
+inline SynthPrecipSpec snowySynthPrecipSpec(int ns, int ny, unsigned seed) {
+  SynthPrecipSpec setup;
+  setup.ns = ns;
+  setup.ny = ny;
+  setup.seed = seed;
+  setup.dryRate = 0.0;
+  setup.firstSnowy = 11;
+  setup.lastSnowy = 3;
+  return setup;
+}
 // Whether month m lies in the snowy season first..last of the generator.
 bool synthSnowyMonth(const SynthPrecipSpec& setup, int m);
 // Writes the monthly precipitation station files NETWKss.txt (NETWKss + suffix) into the
