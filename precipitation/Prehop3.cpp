@@ -51,11 +51,10 @@ struct PrehomSetup {
 
 // Estimates est1 (and est2 in season mode 2) of every station's log correction from the
 // sub-network that leaves out station c. D is the call's difference-series area; Wall holds
-// the weights of the whole network, which the sections without station c keep; made holds
-// the pre-detections of the pass's sub-networks that keep all references.
+// the weights of the whole network, which the sections without station c keep.
 void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, const Real2& R2, const Int1& NSEC,
-                     const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& Wall,
-                     std::vector<Predetection>& made, Real4& D, const PrehomSetup& ps, const SignificanceTable& att, const SectionCovariances& cov,
+                     const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& Wall, Real4& D,
+                     const PrehomSetup& ps, const SignificanceTable& att, const SectionCovariances& cov,
                      Real3& est1, Real3* est2) {
   const bool two = ps.type != nullptr;
   const int n = NS - 1;
@@ -70,7 +69,6 @@ void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, cons
   Real2 dx2({R, B}), dy2({R, B});
   Real3 Xs({R, Dim{1, K}, Dim{13, 14}});
   subnetworkSections(n, list, NSEC, SF, SL, nsec, sf, sl);
-  const PredetectionRows rows{nsec, sf, sl, spanF, spanL, cnt, yl, sec, dx2, two ? &dy2 : nullptr, D};
   for (int i = 1; i <= n; ++i) {
     const int s = list(i);
     if (NSEC(s) == 0) {
@@ -86,23 +84,13 @@ void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, cons
         Xs(i, y, 13) = XP(s, y, 13);
         Xs(i, y, 14) = XP(s, y, 14);
       }
-    } else {
-      for (int y = 1; y <= K; ++y) Xs(i, y, 13) = X(s, y, 13);
-    }
-    Predetection& p = made[static_cast<std::size_t>(s)];
-    const bool keeps = keepsReferences(c, s, NSEC, MEM);
-    if (keeps && p.made) {
-      p.restore(rows, i);
-      continue;
-    }
-    if (two) {
       relatjp(n, i, s, list, X, XP, nsec, sf, sl, MEM, W, D);
       predetk(K, i, spanF, spanL, cnt(i), yl, nsec, sf, sl, D, dx2, dy2, sec, ps.margin, ps.divisor, ps.penalty);
     } else {
+      for (int y = 1; y <= K; ++y) Xs(i, y, 13) = X(s, y, 13);
       relatjpu(n, i, s, list, X, XP, nsec, sf, sl, MEM, W, D);
       predetkt(K, i, spanF, spanL, cnt(i), yl, nsec, sf, sl, D, dx2, sec, ps.margin, ps.penalty);
     }
-    if (keeps) p.store(rows, i);
   }
   int PF = 0, PL = 0;
   Real2 sd13({R, E}), sd14({R, E});
@@ -173,10 +161,8 @@ void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& o
     for (int s = 1; s <= NS; ++s) all(s) = s;
     Real3 Wall({S, Dim{1, sectionExtent(NS, NSEC)}, S});
     refwe(NS, all, NSEC, SF, SL, MEM, XP, R2, Wall, &cov);
-    std::vector<Predetection> made(static_cast<std::size_t>(NS) + 1);
     for (int c = 1; c <= NS; ++c)
-      estimateWithout(c, NS, K, X, XP, R2, NSEC, SF, SL, MEM, Wall, made, D, ps, att, cov, est1,
-                      two ? &est2 : nullptr);
+      estimateWithout(c, NS, K, X, XP, R2, NSEC, SF, SL, MEM, Wall, D, ps, att, cov, est1, two ? &est2 : nullptr);
     cov.entries.clear();
     combine(NS, K, est1, T1);
     if (two) combine(NS, K, est2, T2);

@@ -26,35 +26,6 @@ void combine(int NS, int K, const Real3& est, Real2& T, const Int1* built = null
 // |t| > |e|.
 float combineStep(float t, float e);
 
-// The pre-detection of one station, kept for the sub-networks of a pass that leave out none
-// of its references (keepsReferences): they give it the same difference series, the same
-// references with the same weights, so the same breaks. The rows are those of the
-// sub-network's position i: the detection lists and the difference-series components 13
-// (and 14 with dy2) of the kept years of its sections.
-struct PredetectionRows {
-  const Int1& nsec;
-  const Int2& sf;
-  const Int2& sl;
-  Int1& spanF;
-  Int1& spanL;
-  Int1& cnt;
-  Int2& yl;
-  Int2& sec;
-  Real2& dx2;
-  Real2* dy2;  // null: one component
-  Real4& D;
-};
-struct Predetection {
-  bool made = false;
-  int spanF = 0, spanL = 0, cnt = 0;
-  std::vector<int> yl, sec;        // yl(0..cnt + 1), sec(1..cnt)
-  std::vector<float> dx2, dy2, d;  // dx2, dy2 (1..cnt); d section by section, year, component
-  void store(const PredetectionRows& r, int i);
-  void restore(const PredetectionRows& r, int i) const;
-};
-// True when the sub-network without station c keeps every reference of station s.
-bool keepsReferences(int c, int s, const Int1& NSEC, const Int3& MEM);
-
 // Applies the pre-homogenization terms: XC = XW + terms (slots 1..13, and 14 with seasonal
 // terms, of kept years 1..K), XK = XP + terms (months of each station period). TS = nullptr
 // (and A unused) is the one-component form corrigu: slot 14 of XC is not touched.
