@@ -50,19 +50,17 @@ struct PrehomSetup {
 };
 
 // Estimates est1 (and est2 in season mode 2) of every station's log correction from the
-// sub-network that leaves out station c. D is the call's difference-series area; Wall holds
-// the weights of the whole network, which the sections without station c keep.
+// sub-network that leaves out station c. D is the call's difference-series area.
 void estimateWithout(int c, int NS, int K, const Real3& X, const Real3& XP, const Real2& R2, const Int1& NSEC,
-                     const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& Wall, Real4& D,
-                     const PrehomSetup& ps, const SignificanceTable& att, const SectionCovariances& cov,
-                     Real3& est1, Real3* est2) {
+                     const Int2& SF, const Int2& SL, const Int3& MEM, Real4& D, const PrehomSetup& ps,
+                     const SignificanceTable& att, const SectionCovariances& cov, Real3& est1, Real3* est2) {
   const bool two = ps.type != nullptr;
   const int n = NS - 1;
   const Dim R{1, n}, E{1, sectionExtent(NS, NSEC)}, YL{0, kYearListSlots}, B{1, kYearListSlots};
   Int1 list({Dim{1, NS}});
   subnetwork(NS, c, list);
-  Real3 W = Wall;
-  refwe(n, list, NSEC, SF, SL, MEM, XP, R2, W, &cov, c);
+  Real3 W({Dim{1, NS}, E, Dim{1, NS}});
+  refwe(n, list, NSEC, SF, SL, MEM, XP, R2, W, &cov);
 
   Int1 nsec({R}), spanF({R}), spanL({R}), cnt({R}), cF1({R}), cL1({R});
   Int2 sf({R, E}), sl({R, E}), yl({R, YL}), sec({R, B});
@@ -156,13 +154,8 @@ void prehomPrecip(int NS, int NY, int K, const Int1& F1, const Int1& L1, Int1& o
     // The weights of every sub-network come from the same pre-homogenized values: their
     // covariances are computed once per pass.
     refcov(NS, NSEC, SF, SL, MEM, XP, kCovarianceBudget, cov);
-    // So are the weights: each sub-network weighs anew only the sections that lose station c.
-    Int1 all({S});
-    for (int s = 1; s <= NS; ++s) all(s) = s;
-    Real3 Wall({S, Dim{1, sectionExtent(NS, NSEC)}, S});
-    refwe(NS, all, NSEC, SF, SL, MEM, XP, R2, Wall, &cov);
     for (int c = 1; c <= NS; ++c)
-      estimateWithout(c, NS, K, X, XP, R2, NSEC, SF, SL, MEM, Wall, D, ps, att, cov, est1, two ? &est2 : nullptr);
+      estimateWithout(c, NS, K, X, XP, R2, NSEC, SF, SL, MEM, D, ps, att, cov, est1, two ? &est2 : nullptr);
     cov.entries.clear();
     combine(NS, K, est1, T1);
     if (two) combine(NS, K, est2, T2);

@@ -10,10 +10,6 @@
 //   W        out  W(s, e, j) for the listed references j of each section (non-negative,
 //                 summing to 1); other entries are not written
 //   cov      in   optional covariances of X from refcov (the same values, computed once)
-//   withStation in 0: every section; s > 0: only the sections that have station s among
-//                 their references. A section without it has the same listed references in
-//                 every sub-network that leaves out s, so its weights are those of the whole
-//                 network, bit for bit, and need not be computed again.
 // Raw weights: 1/v for v <= 2 references, r^2 for up to 5, least squares on the covariances
 // of the monthly values for more. No weight may exceed 40% of the sum: the weights below it
 // are raised by 1% of the largest until that holds.
@@ -74,12 +70,10 @@ void leastSquares(int s, int e, const std::vector<int>& refs, const Int2& SF, co
 }  // namespace
 
 void refwe(int nlist, const Int1& list, const Int1& NSEC, const Int2& SF, const Int2& SL,
-           const Int3& MEM, const Real3& X, const Real2& R2, Real3& W, const SectionCovariances* cov,
-           int withStation) {
+           const Int3& MEM, const Real3& X, const Real2& R2, Real3& W, const SectionCovariances* cov) {
   for (int i = 1; i <= nlist; ++i) {
     const int s = list(i);
     for (int e = 1; e <= NSEC(s); ++e) {
-      if (withStation > 0 && MEM(s, e, withStation) != 1) continue;
       std::vector<int> refs;
       for (int l = 1; l <= nlist; ++l) {
         if (MEM(s, e, list(l)) == 1) refs.push_back(list(l));

@@ -51,11 +51,10 @@ struct SectionCovariances {
 void refcov(int NS, const Int1& NSEC, const Int2& SF, const Int2& SL, const Int3& MEM, const Real3& X,
             std::size_t budget, SectionCovariances& cov);
 // As refw for the stations list(1..nlist), with only listed stations as references.
-// cov (optional) holds covariances of X computed by refcov. withStation > 0: only the
-// sections that have that station among their references are weighed, the others keep W.
+// cov (optional) holds covariances of X computed by refcov.
 void refwe(int nlist, const Int1& list, const Int1& NSEC, const Int2& SF, const Int2& SL,
            const Int3& MEM, const Real3& X, const Real2& R2, Real3& W,
-           const SectionCovariances* cov = nullptr, int withStation = 0);
+           const SectionCovariances* cov = nullptr);
 // Reference sections (relatin with minR2) of every station with a station period, and the
 // section span oF1..oL1 of each station (NY and 0 without sections).
 void referenceSections(int NS, int NY, const Int1& F1, const Int1& L1, Int1& oF1, Int1& oL1, const Int3& IQ,

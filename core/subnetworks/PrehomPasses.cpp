@@ -19,8 +19,6 @@
 //   mp (in) method parameters;  outlierSwitch (in) 1 = outlier filtering
 //   att (in) significance table
 // Slots 1..12 and one slot per component (13 annual, 14 seasonal) are carried.
-#include <vector>
-
 #include "core/correlations/correlations.h"
 #include "core/filters/filters.h"
 #include "core/references/references.h"
@@ -33,79 +31,18 @@ namespace {
 // Memory kept for the section covariances shared by the sub-networks of a pass.
 constexpr std::size_t kCovarianceBudget = std::size_t{32} << 20;
 
-// The pre-detection of one station in the sub-networks of a pass that keep all of its
-// references: they give it the same difference series (the same references with the same
-// weights), so the same breaks. It is made in the first such sub-network and restored in the
-// others: the difference-series components of its section years and the detection lists.
-struct Predetection {
-  bool made = false;
-  int spanF = 0, spanL = 0, cnt = 0;
-  std::vector<int> yl, sec;        // yl(0..cnt + 1), sec(1..cnt)
-  std::vector<float> dx2, dy2, d;  // dx2, dy2 (1..cnt); d section by section, year, component
-
-  template <class Visit>
-  static void sectionValues(const PrehomSubnet& sub, int i, int ncomp, Visit visit) {
-    for (int e = 1; e <= sub.nsec(i); ++e)
-      for (int y = sub.sf(i, e); y <= sub.sl(i, e); ++y)
-        for (int k = 13; k <= 12 + ncomp; ++k) visit(e, y, k);
-  }
-  void store(const PrehomSubnet& sub, int i, int ncomp, const Real4& D) {
-    made = true;
-    spanF = sub.spanF(i);
-    spanL = sub.spanL(i);
-    cnt = sub.cnt(i);
-    yl.clear();
-    sec.clear();
-    dx2.clear();
-    dy2.clear();
-    d.clear();
-    for (int j = 0; j <= cnt + 1; ++j) yl.push_back(sub.yl(i, j));
-    for (int j = 1; j <= cnt; ++j) {
-      sec.push_back(sub.sec(i, j));
-      dx2.push_back(sub.dx2(i, j));
-      if (ncomp == 2) dy2.push_back(sub.dy2(i, j));
-    }
-    sectionValues(sub, i, ncomp, [&](int e, int y, int k) { d.push_back(D(i, e, y, k)); });
-  }
-  void restore(PrehomSubnet& sub, int i, int ncomp, Real4& D) const {
-    sub.spanF(i) = spanF;
-    sub.spanL(i) = spanL;
-    sub.cnt(i) = cnt;
-    for (int j = 0; j <= cnt + 1; ++j) sub.yl(i, j) = yl[static_cast<std::size_t>(j)];
-    for (int j = 1; j <= cnt; ++j) {
-      const std::size_t b = static_cast<std::size_t>(j - 1);
-      sub.sec(i, j) = sec[b];
-      sub.dx2(i, j) = dx2[b];
-      if (ncomp == 2) sub.dy2(i, j) = dy2[b];
-    }
-    std::size_t at = 0;
-    sectionValues(sub, i, ncomp, [&](int e, int y, int k) { D(i, e, y, k) = d[at++]; });
-  }
-};
-
-// True when station c is a reference of a section of station s.
-bool isReference(int c, int s, const Int1& NSEC, const Int3& MEM) {
-  for (int e = 1; e <= NSEC(s); ++e)
-    if (MEM(s, e, c) == 1) return true;
-  return false;
-}
-
 // Estimates of every station's adjustments from the sub-network that leaves out station c.
 // The sub-network's work areas live for this call only; D is the call's difference-series
 // area, rows 1..NS - 1 written by the model before they are read.
-// Wall holds the weights of the whole network, which the sections without station c keep;
-// made holds the pre-detections of the pass's sub-networks that keep all references.
 void estimateWithout(const PrehomModel& model, int c, int NS, int K, const Int1& F1, const Real3& XW,
                      const Real3& XC, const Real2& R2, const Int1& NSEC, const Int2& SF, const Int2& SL,
-                     const Int3& MEM, const Real3& Wall, std::vector<Predetection>& made, Real4& D,
-                     const PrehomPass& pp, const SignificanceTable& att, const SectionCovariances& cov,
-                     std::vector<Real3>& est) {
+                     const Int3& MEM, Real4& D, const PrehomPass& pp, const SignificanceTable& att,
+                     const SectionCovariances& cov, std::vector<Real3>& est) {
   const int ncomp = model.components();
   const int slots = 12 + ncomp;
   PrehomSubnet sub(NS, K, ncomp, sectionExtent(NS, NSEC));
   subnetwork(NS, c, sub.list);
-  sub.W = Wall;
-  refwe(sub.n, sub.list, NSEC, SF, SL, MEM, XC, R2, sub.W, &cov, c);
+  refwe(sub.n, sub.list, NSEC, SF, SL, MEM, XC, R2, sub.W, &cov);
   subnetworkSections(sub.n, sub.list, NSEC, SF, SL, sub.nsec, sub.sf, sub.sl);
   for (int i = 1; i <= sub.n; ++i) {
     const int s = sub.list(i);
@@ -118,14 +55,7 @@ void estimateWithout(const PrehomModel& model, int c, int NS, int K, const Int1&
     }
     for (int y = 1; y <= K; ++y)
       for (int k = 1; k <= slots; ++k) sub.Xs(i, y, k) = XW(s, y, k);
-    Predetection& p = made[static_cast<std::size_t>(s)];
-    const bool allReferences = !isReference(c, s, NSEC, MEM);
-    if (allReferences && p.made) {
-      p.restore(sub, i, ncomp, D);
-      continue;
-    }
     model.predetect(sub, i, XW, XC, MEM, D, pp);
-    if (allReferences) p.store(sub, i, ncomp, D);
   }
   std::vector<Real2> adj(static_cast<std::size_t>(ncomp), Real2({Dim{1, sub.n}, Dim{1, K}}));
   model.size(sub, D, pp, att, adj.data());
@@ -195,14 +125,7 @@ void prehomPasses(const PrehomModel& model, int NS, int NY, int K, const Int1& K
     // The weights of every sub-network come from the same corrected values: their
     // covariances are computed once per pass.
     refcov(NS, NSEC, SF, SL, MEM, XC, kCovarianceBudget, cov);
-    // So are the weights: each sub-network weighs anew only the sections that lose station c.
-    Int1 all({S});
-    for (int s = 1; s <= NS; ++s) all(s) = s;
-    Real3 Wall({S, Dim{1, sectionExtent(NS, NSEC)}, S});
-    refwe(NS, all, NSEC, SF, SL, MEM, XC, R2, Wall, &cov);
-    std::vector<Predetection> made(static_cast<std::size_t>(NS) + 1);
-    for (int c = 1; c <= NS; ++c)
-      estimateWithout(model, c, NS, K, F1, XW, XC, R2, NSEC, SF, SL, MEM, Wall, made, D, pp, att, cov, est);
+    for (int c = 1; c <= NS; ++c) estimateWithout(model, c, NS, K, F1, XW, XC, R2, NSEC, SF, SL, MEM, D, pp, att, cov, est);
     cov.entries.clear();
     for (std::size_t k = 0; k < est.size(); ++k) combine(NS, K, est[k], T[k]);
     model.correct(NS, K, F1, L1, XP, XW, XK, XC, T.data());
