@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/rundata/WideLanes.h"
 #include "core/segmentation/segmentation.h"
 
 namespace homog {
@@ -27,7 +28,7 @@ constexpr int kBlock = 32;  // segment starts summed side by side (8 SSE or 4 AV
 
 }  // namespace
 
-void hawkd(const Real1& x, int n, int lmin, Real2& table) {
+HOMOG_WIDE_LANES void hawkd(const Real1& x, int n, int lmin, Real2& table) {
   if (n < lmin) return;
   const std::size_t N = static_cast<std::size_t>(n) + 1 + kBlock;
   // Work vectors indexed 1..n like the series (means padded for a last partial block).

@@ -29,10 +29,11 @@
 #include <vector>
 
 #include "core/segmentation/segmentation.h"
+#include "core/rundata/WideLanes.h"
 
 namespace homog {
 
-void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
+HOMOG_WIDE_LANES void optimalSegmentation(const Real2& cost, int n, int lmin, int K,
                          const SegmentCriterion& criterion, int& nbrk, Int1& ends,
                          const BreakWindow* window) {
   if (lmin >= 1) K = std::min(K, n / lmin);

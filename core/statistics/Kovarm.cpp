@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/statistics/statistics.h"
+#include "core/rundata/WideLanes.h"
 
 namespace homog {
 
-void kovarm(const float* S, int n, int m, float* C) {
+HOMOG_WIDE_LANES void kovarm(const float* S, int n, int m, float* C) {
   const std::size_t M = static_cast<std::size_t>(m);
   std::vector<float> sum(M, 0.0f);
   for (int i = 0; i < n; ++i) {

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/statistics/statistics.h"
+#include "core/rundata/WideLanes.h"
 
 namespace homog {
 namespace {
@@ -158,7 +159,7 @@ inline void trail(float* const* cols, const float* A, int n, const std::vector<S
 // The elimination of A (n x n) with the right-hand sides b (nrhs of them), skipping the
 // updates that leave every bit as it is (Skip) or not.
 template <bool Skip>
-void eliminate(float* A, float* b, int n, int nrhs) {
+HOMOG_WIDE_LANES void eliminate(float* A, float* b, int n, int nrhs) {
   const std::ptrdiff_t ld = n;
   auto column = [&](int j) { return A + static_cast<std::ptrdiff_t>(j) * ld; };
   // Trailing column t of the panel starting at pe: the columns pe..n-1 of A, then the
