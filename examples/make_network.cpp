@@ -41,29 +41,29 @@
 using homog::test::SynthBreak;
 using homog::test::SynthDailyBreak;
 using homog::test::SynthDailyOutlier;
-using homog::test::SynthDailySpec;
+using homog::test::SynthDailySetup;
 using homog::test::SynthOutlier;
 using homog::test::SynthPrecipBreak;
-using homog::test::SynthPrecipDailySpec;
+using homog::test::SynthPrecipDailySetup;
 using homog::test::SynthPrecipOutlier;
-using homog::test::SynthPrecipSpec;
-using homog::test::SynthSpec;
+using homog::test::SynthPrecipSetup;
+using homog::test::SynthSetup;
 
 namespace {
 
 // A network of the generator: the settings, how its files are written, the list of what
 // was inserted.
-template <class Spec>
-struct Setup {
+template <class Settings>
+struct Generated {
   std::string name;
-  Spec setup;
+  Settings setup;
   std::ostringstream inserted;
 };
 
 // Size, first year and seed of a random network from NAME NS NY FIRST SEED; a random pick
 // in lo..hi drawn from the seed.
-template <class Spec>
-bool fromArguments(int argc, char** argv, Setup<Spec>& s) {
+template <class Settings>
+bool fromArguments(int argc, char** argv, Generated<Settings>& s) {
   if (argc != 5) return false;
   s.name = argv[0];
   s.setup.ns = std::atoi(argv[1]);
@@ -100,8 +100,8 @@ int writeNetwork(const std::string& name, const Net& net, const std::string& ins
 }
 
 int temperature(int argc, char** argv) {
-  Setup<SynthSpec> s{"EXMPL", {}, {}};
-  SynthSpec& setup = s.setup;
+  Generated<SynthSetup> s{"EXMPL", {}, {}};
+  SynthSetup& setup = s.setup;
   if (fromArguments(argc, argv, s)) {
     Pick pick(setup.seed);
     for (int st = 1; st <= setup.ns; ++st) {
@@ -139,8 +139,8 @@ int temperature(int argc, char** argv) {
 }
 
 int precipitation(int argc, char** argv) {
-  Setup<SynthPrecipSpec> s{"PRECP", {}, {}};
-  SynthPrecipSpec& setup = s.setup;
+  Generated<SynthPrecipSetup> s{"PRECP", {}, {}};
+  SynthPrecipSetup& setup = s.setup;
   setup.firstSnowy = 11;
   setup.lastSnowy = 3;
   if (fromArguments(argc, argv, s)) {
@@ -180,8 +180,8 @@ int precipitation(int argc, char** argv) {
 }
 
 int precipitationDaily(int argc, char** argv) {
-  Setup<SynthPrecipDailySpec> s{"PRCPD", {}, {}};
-  SynthPrecipDailySpec& setup = s.setup;
+  Generated<SynthPrecipDailySetup> s{"PRCPD", {}, {}};
+  SynthPrecipDailySetup& setup = s.setup;
   setup.firstSnowy = 11;
   setup.lastSnowy = 3;
   if (fromArguments(argc, argv, s)) {
@@ -233,8 +233,8 @@ int precipitationDaily(int argc, char** argv) {
 }
 
 int daily(int argc, char** argv) {
-  Setup<SynthDailySpec> s{"EXDAY", {}, {}};
-  SynthDailySpec& setup = s.setup;
+  Generated<SynthDailySetup> s{"EXDAY", {}, {}};
+  SynthDailySetup& setup = s.setup;
   if (fromArguments(argc, argv, s)) {
     Pick pick(setup.seed);
     for (int st = 1; st <= setup.ns; ++st) {
@@ -280,17 +280,17 @@ int daily(int argc, char** argv) {
 // has the PR -999.9.
 int combined(int argc, char** argv) {
   std::string code = "CMB";
-  SynthPrecipDailySpec pr = homog::test::synthPrecipDailySpec(5, 10, 2029, 1991);
+  SynthPrecipDailySetup pr = homog::test::synthPrecipDailySetup(5, 10, 2029, 1991);
   if (argc == 5) {
     code = argv[0];
-    pr = homog::test::synthPrecipDailySpec(std::atoi(argv[1]), std::atoi(argv[2]),
+    pr = homog::test::synthPrecipDailySetup(std::atoi(argv[1]), std::atoi(argv[2]),
                                            static_cast<unsigned>(std::atoi(argv[4])), std::atoi(argv[3]));
   } else {
     pr.lateStarts = {{5, 3}};
   }
   if (code.size() != 3) return 4;
   pr.missingDayRate = 0.003;
-  SynthDailySpec t = homog::test::synthDailySpec(pr.ns, pr.ny, pr.seed + 1, pr.firstYear);
+  SynthDailySetup t = homog::test::synthDailySetup(pr.ns, pr.ny, pr.seed + 1, pr.firstYear);
   t.missingDayRate = 0.003;
   t.lateStarts = pr.lateStarts;
   const auto rain = homog::test::makeSynthPrecipDailyNetwork(pr);

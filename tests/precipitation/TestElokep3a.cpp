@@ -30,7 +30,7 @@ struct Read {
 };
 
 test::SynthPrecipNetwork network(int ns, int ny) {
-  test::SynthPrecipSpec setup;
+  test::SynthPrecipSetup setup;
   setup.ns = ns;
   setup.ny = ny;
   setup.dryRate = 0.0;

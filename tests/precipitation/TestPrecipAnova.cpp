@@ -18,7 +18,7 @@ struct SetAnova {
   SetAnova() {
     int mode = 0;
     type = test::synthMonthTypes(11, 3, mode);
-    test::SynthPrecipSpec setup = test::snowySynthPrecipSpec(8, 60, 17);
+    test::SynthPrecipSetup setup = test::snowySynthPrecipSetup(8, 60, 17);
     setup.breaks = {{3, 30, 12, 1.4f, true}};
     net = test::makeSynthPrecipNetwork(setup);
     X = test::synthPrecipLogValues(net, false, &type);
@@ -107,7 +107,7 @@ TEST(Anovap, LateStationOfTheOrdinarySetAndItsEarlyExtension) {
   };
   int mode = 0;
   const Int1 type = test::synthMonthTypes(11, 3, mode);
-  test::SynthPrecipSpec setup = test::snowySynthPrecipSpec(8, 60, 23);
+  test::SynthPrecipSetup setup = test::snowySynthPrecipSetup(8, 60, 23);
   setup.breaks = {{5, 40, 6, 1.4f, false}};
   const Real3 X = test::synthPrecipLogValues(test::makeSynthPrecipNetwork(setup), false, &type);
   for (const Case& c : cases) {

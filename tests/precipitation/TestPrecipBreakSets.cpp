@@ -39,7 +39,7 @@ TEST(Separp, SplitsDatedBreaksIntoSeasonSets) {
 // Difference series of a synthetic precipitation network against its true series: one
 // section per station over all years, references all other stations.
 struct Detection {
-  Detection(const test::SynthPrecipSpec& setup, const Int1* type)
+  Detection(const test::SynthPrecipSetup& setup, const Int1* type)
       : net(test::makeSynthPrecipNetwork(setup)), ns(setup.ns), ny(setup.ny), S{1, ns}, NSEC({S}),
         SF({S, Dim{1, kMaxSections}}), SL({S, Dim{1, kMaxSections}}), D({S, Dim{1, kMaxSections}, Dim{1, ny}, Dim{1, 14}}),
         cF1(Int1({S}, 1)), cL1(Int1({S}, ny)), cnt({S}), pos1({S, Dim{0, kBreakSlots}}), pos2(pos1),
@@ -68,8 +68,8 @@ struct Detection {
   Int2 sec;
 };
 
-test::SynthPrecipSpec brokenSpec() {
-  test::SynthPrecipSpec setup = test::snowySynthPrecipSpec(8, 60, 91);
+test::SynthPrecipSetup brokenSetup() {
+  test::SynthPrecipSetup setup = test::snowySynthPrecipSetup(8, 60, 91);
   setup.breaks = {{3, 30, 6, 1.4f, false}, {6, 20, 12, 0.7f, false}};
   return setup;
 }
@@ -83,7 +83,7 @@ bool near(const Int2& pos, int count, int s, int p) {
 
 TEST(Homogfop, AnnualSeriesFindsAndDatesTheBreaks) {
   Int1 type({Dim{1, 12}}, 1);
-  Detection d(brokenSpec(), nullptr);
+  Detection d(brokenSetup(), nullptr);
   d.cL1(8) = 0;  // not examined
   d.run(1, type, 1.4f);
   EXPECT_EQ(d.ncand, 0);
@@ -99,7 +99,7 @@ TEST(Homogfop, AnnualSeriesFindsAndDatesTheBreaks) {
 TEST(Homogfop, SeasonSeriesFillTheCandidateListAndBothSets) {
   int mode = 0;
   const Int1 type = test::synthMonthTypes(11, 3, mode);
-  auto setup = brokenSpec();
+  auto setup = brokenSetup();
   setup.breaks.push_back({5, 40, 12, 1.6f, true});  // snowy months only
   Detection d(setup, &type);
   d.run(2, type, 1.0f);
@@ -125,7 +125,7 @@ TEST(Homogfop, SeasonSeriesFillTheCandidateListAndBothSets) {
 
 TEST(Homogfop, WindowShorterThanSixYearsGivesNoBreak) {
   Int1 type({Dim{1, 12}}, 1);
-  auto setup = brokenSpec();
+  auto setup = brokenSetup();
   setup.breaks = {{3, 30, 12, 3.0f, false}};
   for (int years : {5, 6}) {
     Detection d(setup, nullptr);

@@ -17,7 +17,7 @@ const std::string kNet = "RAINF";
 // A generated network through the preparation, with the terms T applied by corripdu, the
 // station periods as section spans and the neighbour ranking of the pre-homogenized values.
 struct Prepared {
-  explicit Prepared(const test::SynthPrecipDailySpec& setup,
+  explicit Prepared(const test::SynthPrecipDailySetup& setup,
                const std::function<void(test::SynthPrecipDailyNetwork&)>& edit = {}, float term = 0.1f)
       : net(test::makeSynthPrecipDailyNetwork(setup)), NS(setup.ns), NY(setup.ny) {
     if (edit) edit(net);
@@ -69,7 +69,7 @@ struct Prepared {
   std::vector<std::string> names;
 };
 
-test::SynthPrecipDailySpec setup(unsigned seed) { return test::synthPrecipDailySpec(7, 24, seed); }
+test::SynthPrecipDailySetup setup(unsigned seed) { return test::synthPrecipDailySetup(7, 24, seed); }
 
 TEST(Intpt32pd, FlaggedDaysOfTheSpanAreFilledAndEveryMonthOfThePeriodIsRebuilt) {
   Prepared r(setup(3));

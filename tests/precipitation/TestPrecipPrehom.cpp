@@ -17,8 +17,8 @@ namespace {
 // wetter from 1971 on, station 6 2.1 times from 1979 on, in every month. The breaks are large
 // because the reduction of the sub-networks tests the squared shift of the log totals: a
 // break of ln 2.1 passes the threshold of pass 2 but not the multiplied one of pass 1.
-test::SynthPrecipSpec network() {
-  test::SynthPrecipSpec sp = test::snowySynthPrecipSpec(8, 40, 91);
+test::SynthPrecipSetup network() {
+  test::SynthPrecipSetup sp = test::snowySynthPrecipSetup(8, 40, 91);
   sp.breaks = {{3, 20, 12, 2.7f, false}, {6, 28, 12, 2.1f, false}};
   return sp;
 }

@@ -13,7 +13,7 @@ namespace {
 // little noise of the shared generator.
 struct Pair {
   explicit Pair(int K) : Q(Int3::ones(2, K, 12)), X(Real3::ones(2, K, 14)), P(Real3::ones(2, K, 12)) {
-    test::SynthPrecipSpec setup;
+    test::SynthPrecipSetup setup;
     setup.ns = 2;
     setup.ny = K;
     setup.dryRate = 0.0;

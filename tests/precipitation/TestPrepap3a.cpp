@@ -9,8 +9,8 @@
 namespace homog {
 namespace {
 
-test::SynthPrecipSpec setup() {
-  test::SynthPrecipSpec sp;
+test::SynthPrecipSetup setup() {
+  test::SynthPrecipSetup sp;
   sp.ns = 8;
   sp.ny = 40;
   sp.seed = 77;

@@ -47,7 +47,7 @@ struct Prep {
 };
 
 test::SynthPrecipDailyNetwork network(int ns, int ny, unsigned seed = 5) {
-  return test::makeSynthPrecipDailyNetwork(test::synthPrecipDailySpec(ns, ny, seed));
+  return test::makeSynthPrecipDailyNetwork(test::synthPrecipDailySetup(ns, ny, seed));
 }
 
 std::string fileOf(int s) { return stationFileName(kNet, s, "d.txt"); }
@@ -255,7 +255,7 @@ TEST(Intpt31pd, ADayWithoutSupportGetsTheClimatologyOfTheMonthSpreadOverItsDays)
 
 TEST(Prepap3d, OutlierMonthIsReplacedDayByDayAndTheSumsAreTheDaysTotals) {
   test::TempDir dir;
-  auto setup = test::synthPrecipDailySpec(8, 25, 33);
+  auto setup = test::synthPrecipDailySetup(8, 25, 33);
   setup.missingDayRate = 0.01;
   auto net = test::makeSynthPrecipDailyNetwork(setup);
   // Station 4, July of year 12: every day ten times too wet.
@@ -286,7 +286,7 @@ TEST(Prepap3d, OutlierMonthIsReplacedDayByDayAndTheSumsAreTheDaysTotals) {
 // valid days just above -0.1 (its sum far below -0.1) is ranked, a rescued month is not.
 TEST(Prepap3d, TheSecondRankingLeavesOutOnlyIncompleteMonths) {
   test::TempDir dir;
-  auto setup = test::synthPrecipDailySpec(6, 20, 17);
+  auto setup = test::synthPrecipDailySetup(6, 20, 17);
   setup.missingDayRate = 0.003;
   auto net = test::makeSynthPrecipDailyNetwork(setup);
   for (int d = 1; d <= 5; ++d) net.days.observed(2, 8, 3, 2 * d) = kMissing;  // rescued

@@ -16,7 +16,7 @@ struct Ratio {
   Ratio(int ns, int n, std::vector<float> factor)
       : NS(ns), N(n), KY({Dim{0, n}}), F(Int1({Dim{1, ns}}, 1)), L(Int1({Dim{1, ns}}, n)), IDX(Int2::ones(ns, ns)),
         R2s(Real2::ones(ns, ns)), C(Real2::ones(ns, 12)), P(Real3::ones(ns, n, 12)), Q(Int3::ones(ns, n, 12)) {
-    test::SynthPrecipSpec setup;
+    test::SynthPrecipSetup setup;
     setup.ns = 1;
     setup.ny = n;
     setup.dryRate = 0.0;

@@ -15,11 +15,11 @@ namespace homog {
 namespace {
 
 using test::SynthPrecipBreak;
-using test::SynthPrecipSpec;
+using test::SynthPrecipSetup;
 
 // 10 stations, 80 years, snowy November to March, breaks of 25 % or more.
-SynthPrecipSpec brokenNetwork(bool snowyBreak) {
-  SynthPrecipSpec setup;
+SynthPrecipSetup brokenNetwork(bool snowyBreak) {
+  SynthPrecipSetup setup;
   setup.ns = 10;
   setup.ny = 80;
   setup.firstYear = 1921;
@@ -36,7 +36,7 @@ SynthPrecipSpec brokenNetwork(bool snowyBreak) {
 }
 
 // Dialogue: network, the snowy season (first 0: none), outlier filtering, every item.
-std::string dialogue(const SynthPrecipSpec& setup, const std::string& name, int first, int last) {
+std::string dialogue(const SynthPrecipSetup& setup, const std::string& name, int first, int last) {
   std::ostringstream d;
   d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\n" << first << "\n";
   if (first != 0) d << last << "\n";
@@ -52,7 +52,7 @@ int runTalvep3(const test::SynthPrecipNetwork& net, const std::string& name, con
   return test::runBuilt("talvep3", dialogue);
 }
 
-void checkRun(const SynthPrecipSpec& setup, int mode) {
+void checkRun(const SynthPrecipSetup& setup, int mode) {
   test::TempDir dir;
   const auto net = test::makeSynthPrecipNetwork(setup);
   const std::string name = "PRUN" + std::to_string(mode);
@@ -96,7 +96,7 @@ TEST(Talvep3Run, OrdinaryAndSnowySeasonSeries) { checkRun(brokenNetwork(true), 2
 // for which gap holds are missing.
 test::SynthPrecipNetwork gappedNetwork(int ns, int ny, int firstYear, unsigned seed,
                                        const std::function<bool(int, int, int)>& gap) {
-  SynthPrecipSpec setup;
+  SynthPrecipSetup setup;
   setup.ns = ns;
   setup.ny = ny;
   setup.firstYear = firstYear;
@@ -135,7 +135,7 @@ class Talvep3WithoutKeptYears : public testing::TestWithParam<int> {};
 TEST_P(Talvep3WithoutKeptYears, FillsTheMissingMonths) {
   test::TempDir dir;
   const auto net = gappedNetwork(4, 20, 1951, 91, [](int, int, int m) { return m >= 9; });
-  const SynthPrecipSpec& setup = net.setup;
+  const SynthPrecipSetup& setup = net.setup;
   ASSERT_EQ(runTalvep3(net, "KZERO", dialogue(setup, "KZERO", GetParam(), 3)), 0) << test::readFile("Error message.txt");
   EXPECT_EQ(test::readFile("Control message.txt"), test::kNoCoherenceNotice);
   for (int s = 1; s <= 4; ++s) {

@@ -15,11 +15,11 @@ namespace homog {
 namespace {
 
 using test::SynthPrecipBreak;
-using test::SynthPrecipDailySpec;
+using test::SynthPrecipDailySetup;
 
 // 8 stations, 40 years from firstYear, snowy November to March, four breaks of 25 % or more.
-SynthPrecipDailySpec brokenNetwork(int firstYear) {
-  SynthPrecipDailySpec setup = test::synthPrecipDailySpec(8, 40, 4711, firstYear);
+SynthPrecipDailySetup brokenNetwork(int firstYear) {
+  SynthPrecipDailySetup setup = test::synthPrecipDailySetup(8, 40, 4711, firstYear);
   setup.firstSnowy = 11;
   setup.lastSnowy = 3;
   setup.breaks = {{2, 12, 6, 1.4f, false}, {4, 22, 12, 0.7f, false}, {6, 30, 3, 1.35f, false},
@@ -31,7 +31,7 @@ SynthPrecipDailySpec brokenNetwork(int firstYear) {
   return setup;
 }
 
-std::string head(const SynthPrecipDailySpec& setup, const std::string& name, bool snowy) {
+std::string head(const SynthPrecipDailySetup& setup, const std::string& name, bool snowy) {
   std::ostringstream d;
   d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\n";
   d << (snowy ? "11\n3\n" : "0\n") << "Y\nY\n";
@@ -63,7 +63,7 @@ Real2 rawMonthly(const test::SynthPrecipDailyNetwork& net, int s) {
 // most half as far from the truth as the raw ones.
 void checkFound(const test::SynthPrecipDailyNetwork& net, const std::string& name, int records,
                 const char* letter) {
-  const SynthPrecipDailySpec& setup = net.setup;
+  const SynthPrecipDailySetup& setup = net.setup;
   std::vector<std::array<int, 3>> inserted;
   for (const test::SynthDailyOutlier& o : setup.outliers)
     inserted.push_back({o.station, setup.firstYear - 1 + o.year, o.month});
@@ -144,7 +144,7 @@ TEST(Talvep3dRun, SeasonModeOneWithChosenItemsAcross1900) {
 
 TEST(Talvep3dRun, NetworkWithoutCoherence) {
   test::TempDir dir;
-  auto setup = test::synthPrecipDailySpec(5, 30, 8, 1901);
+  auto setup = test::synthPrecipDailySetup(5, 30, 8, 1901);
   auto net = test::makeSynthPrecipDailyNetwork(setup);
   // Stations 1 and 2 observe the first half, 3 to 5 the second: never 4 stations at once.
   for (int s = 1; s <= 5; ++s)
@@ -179,7 +179,7 @@ class Talvep3dWithoutKeptYears : public testing::TestWithParam<int> {};
 
 TEST_P(Talvep3dWithoutKeptYears, FillsTheMissingDays) {
   test::TempDir dir;
-  auto net = test::makeSynthPrecipDailyNetwork(test::synthPrecipDailySpec(4, 10, 29, 1961));
+  auto net = test::makeSynthPrecipDailyNetwork(test::synthPrecipDailySetup(4, 10, 29, 1961));
   const auto gap = [](int s, int y, int m) { return 1 + (7 * s + 3 * y + m) % 28; };
   for (int s = 1; s <= 4; ++s)
     for (int y = 1; y <= 10; ++y)

@@ -278,7 +278,7 @@ std::vector<SynthSection> twoOverlappingSections(int ns, int firstLast, int seco
   return secs;
 }
 
-SynthDiffSeries::SynthDiffSeries(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+SynthDiffSeries::SynthDiffSeries(const SynthSetup& setup, const std::vector<SynthSection>& sections)
     : ns(setup.ns),
       ny(setup.ny),
       NSEC({Dim{1, ns}}),
@@ -367,8 +367,8 @@ int mostStationsBreakingNear(int ns, const Int1& cnt, const Int2& by, const Int2
   return most;
 }
 
-SynthSpec brokenMonthlyNetwork() {
-  SynthSpec setup;
+SynthSetup brokenMonthlyNetwork() {
+  SynthSetup setup;
   setup.ns = 10;
   setup.ny = 60;
   setup.firstYear = 1941;
@@ -381,7 +381,7 @@ SynthSpec brokenMonthlyNetwork() {
 }
 
 SynthNetwork incoherentMonthlyNetwork() {
-  SynthNetwork net = makeSynthNetwork(synthSpec(5, 60, 5, 1901));
+  SynthNetwork net = makeSynthNetwork(synthSetup(5, 60, 5, 1901));
   for (int s = 1; s <= 5; ++s)
     for (int y = 1; y <= 60; ++y)
       for (int m = 1; m <= 12; ++m)
@@ -390,7 +390,7 @@ SynthNetwork incoherentMonthlyNetwork() {
 }
 
 SynthNetwork keptYearlessMonthlyNetwork() {
-  SynthNetwork net = makeSynthNetwork(synthSpec(4, 20, 9));
+  SynthNetwork net = makeSynthNetwork(synthSetup(4, 20, 9));
   for (int s = 1; s <= 4; ++s)
     for (int y = 1; y <= 20; ++y)
       for (int m = 9; m <= 12; ++m) net.observed(s, y, m) = kMissing;
@@ -404,7 +404,7 @@ int runMonthlyProgram(const std::string& program, const SynthNetwork& net, const
   return runBuilt(program, dialogue);
 }
 
-std::string everyOutputDialogue(const SynthSpec& setup, const std::string& name) {
+std::string everyOutputDialogue(const SynthSetup& setup, const std::string& name) {
   std::ostringstream d;
   d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\nY\nY\nN\n";
   for (int i = 0; i < 8; ++i) d << "Y\n";
@@ -443,7 +443,7 @@ std::vector<ListedBreak> readListOfBreaks(const std::string& file) {
   return breaks;
 }
 
-const ListedBreak* listedNear(const std::vector<ListedBreak>& listed, const SynthSpec& setup, const SynthBreak& b) {
+const ListedBreak* listedNear(const std::vector<ListedBreak>& listed, const SynthSetup& setup, const SynthBreak& b) {
   const ListedBreak* best = nullptr;
   int bestDistance = 13;
   for (const ListedBreak& l : listed) {

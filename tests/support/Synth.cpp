@@ -11,7 +11,7 @@
 
 namespace homog::test {
 
-SynthNetwork makeSynthNetwork(const SynthSpec& setup) {
+SynthNetwork makeSynthNetwork(const SynthSetup& setup) {
   SynthNetwork net;
   net.setup = setup;
   const int ns = setup.ns, ny = setup.ny;

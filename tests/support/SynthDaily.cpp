@@ -9,7 +9,7 @@
 
 namespace homog::test {
 
-SynthDailyNetwork makeSynthDailyNetwork(const SynthDailySpec& setup) {
+SynthDailyNetwork makeSynthDailyNetwork(const SynthDailySetup& setup) {
   SynthDailyNetwork net;
   net.setup = setup;
   const int ns = setup.ns, ny = setup.ny;

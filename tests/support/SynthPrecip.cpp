@@ -11,13 +11,13 @@
 
 namespace homog::test {
 
-bool synthSnowyMonth(const SynthPrecipSpec& setup, int m) {
+bool synthSnowyMonth(const SynthPrecipSetup& setup, int m) {
   const int f = setup.firstSnowy, l = setup.lastSnowy;
   if (f > 12) return false;
   return f <= l ? (m >= f && m <= l) : (m >= f || m <= l);
 }
 
-SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup) {
+SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSetup& setup) {
   SynthPrecipNetwork net;
   net.setup = setup;
   const int ns = setup.ns, ny = setup.ny;

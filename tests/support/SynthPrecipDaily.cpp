@@ -10,13 +10,13 @@
 
 namespace homog::test {
 
-SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySpec& setup) {
+SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySetup& setup) {
   SynthPrecipDailyNetwork net;
   net.setup = setup;
   const int ns = setup.ns, ny = setup.ny;
   const Dim S{1, ns}, Y{1, ny}, M{1, 12}, D{1, 31};
   SynthDailyNetwork& dn = net.days;
-  dn.setup = synthDailySpec(ns, ny, setup.seed, setup.firstYear);
+  dn.setup = synthDailySetup(ns, ny, setup.seed, setup.firstYear);
   dn.ND = makeDayCounts(ny, setup.firstYear - 1);
   dn.truth = Real4({S, Y, M, D});
   dn.observed = Real4({S, Y, M, D});
@@ -46,7 +46,7 @@ SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySpec& 
                                std::exp(0.5 * setup.localSd * setup.localSd) *
                                std::exp(0.5 * setup.monthlySd * setup.monthlySd);
 
-  SynthPrecipSpec season;
+  SynthPrecipSetup season;
   season.firstSnowy = setup.firstSnowy;
   season.lastSnowy = setup.lastSnowy;
   dn.names.assign(static_cast<std::size_t>(ns) + 1, "");

@@ -94,7 +94,7 @@ int mostStationsBreakingNear(int ns, const Int1& cnt, const Int2& by, const Int2
 
 // Ten stations, 1941-2000, with breaks of 1.5, -1.3 and 1.2 C (the last with a seasonal
 // shift of 1.0), an outlier, scattered gaps and a late starter.
-SynthSpec brokenMonthlyNetwork();
+SynthSetup brokenMonthlyNetwork();
 // Five stations, 1901-1960: stations 1 and 2 observe the first half, 3 to 5 the second, so
 // never 4 stations at once and no coherent period.
 SynthNetwork incoherentMonthlyNetwork();
@@ -106,7 +106,7 @@ SynthNetwork keptYearlessMonthlyNetwork();
 int runMonthlyProgram(const std::string& program, const SynthNetwork& net, const std::string& name,
                       const std::string& dialogue);
 // Dialogue answers for a network: outlier filtering, every output item.
-std::string everyOutputDialogue(const SynthSpec& setup, const std::string& name);
+std::string everyOutputDialogue(const SynthSetup& setup, const std::string& name);
 // Observed values of station s: (year index, month).
 Real2 observedSeries(const SynthNetwork& net, int s);
 // "Control message.txt" of a run that found no coherent period.
@@ -127,7 +127,7 @@ struct ListedBreak {
 std::vector<ListedBreak> readListOfBreaks(const std::string& file);
 // The listed break of station b.station nearest to the inserted break b, if within 12
 // months of it; nullptr otherwise.
-const ListedBreak* listedNear(const std::vector<ListedBreak>& listed, const SynthSpec& setup, const SynthBreak& b);
+const ListedBreak* listedNear(const std::vector<ListedBreak>& listed, const SynthSetup& setup, const SynthBreak& b);
 // Checks that every result file of station 1 (s, t, h, j, m, b, f) starts with its name and
 // that the spatial-correlation file exists.
 void expectEveryResultFile(const SynthNetwork& net, const std::string& network);

@@ -50,7 +50,7 @@ struct SynthOutlier {
   int month = 1;
   float size = 0.0f;
 };
-struct SynthSpec {
+struct SynthSetup {
   int ns = 10;
   int ny = 60;
   int firstYear = 1951;
@@ -66,13 +66,13 @@ struct SynthSpec {
   std::vector<int> loners;
 };
 struct SynthNetwork {
-  SynthSpec setup;
+  SynthSetup setup;
   Real3 truth;     // (station, year, month) homogeneous values with climatology
   Real3 observed;  // with breaks, outliers and gaps (-999.9)
   std::vector<std::string> names;  // 1..ns
 };
 
-SynthNetwork makeSynthNetwork(const SynthSpec& setup);
+SynthNetwork makeSynthNetwork(const SynthSetup& setup);
 
 // Root-mean-square of the differences diff(i, m) of a series from the truth over i = 1..n and
 // the calendar months, after removing the mean difference of each calendar month (a
@@ -99,8 +99,8 @@ float centredRms(int n, F diff) {
   return static_cast<float>(std::sqrt(sumsq / total));
 }
 // Generator settings of a network of ns stations and ny years from firstYear, with the seed.
-inline SynthSpec synthSpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
-  SynthSpec setup;
+inline SynthSetup synthSetup(int ns, int ny, unsigned seed, int firstYear = 1951) {
+  SynthSetup setup;
   setup.ns = ns;
   setup.ny = ny;
   setup.seed = seed;
@@ -128,7 +128,7 @@ struct SynthPrecipOutlier {
   int month = 1;
   float factor = 1.0f;
 };
-struct SynthPrecipSpec {
+struct SynthPrecipSetup {
   int ns = 10;
   int ny = 60;
   int firstYear = 1951;
@@ -147,16 +147,16 @@ struct SynthPrecipSpec {
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
 };
 struct SynthPrecipNetwork {
-  SynthPrecipSpec setup;
+  SynthPrecipSetup setup;
   Real3 truth;     // (station, year, month) homogeneous totals in mm (0.1 mm)
   Real3 observed;  // with breaks, outliers and gaps (-999.9)
   std::vector<std::string> names;  // 1..ns, one word each
 };
-SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSpec& setup);
+SynthPrecipNetwork makeSynthPrecipNetwork(const SynthPrecipSetup& setup);
 // A precipitation network of ns stations and ny years with the snowy season November to
 // March and no dry months, for the fixtures that place their own breaks.
-inline SynthPrecipSpec snowySynthPrecipSpec(int ns, int ny, unsigned seed) {
-  SynthPrecipSpec setup;
+inline SynthPrecipSetup snowySynthPrecipSetup(int ns, int ny, unsigned seed) {
+  SynthPrecipSetup setup;
   setup.ns = ns;
   setup.ny = ny;
   setup.seed = seed;
@@ -166,7 +166,7 @@ inline SynthPrecipSpec snowySynthPrecipSpec(int ns, int ny, unsigned seed) {
   return setup;
 }
 // Whether month m lies in the snowy season first..last of the generator.
-bool synthSnowyMonth(const SynthPrecipSpec& setup, int m);
+bool synthSnowyMonth(const SynthPrecipSetup& setup, int m);
 // Writes the monthly precipitation station files NETWKss.txt (NETWKss + suffix) into the
 // current directory.
 void writePrecipFiles(const SynthPrecipNetwork& net, const std::string& network, const std::string& suffix = ".txt");
@@ -191,7 +191,7 @@ struct SynthDailyOutlier {
   int day = 1;
   float size = 0.0f;
 };
-struct SynthDailySpec {
+struct SynthDailySetup {
   int ns = 6;
   int ny = 20;
   int firstYear = 1951;
@@ -207,16 +207,16 @@ struct SynthDailySpec {
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
 };
 struct SynthDailyNetwork {
-  SynthDailySpec setup;
+  SynthDailySetup setup;
   Int2 ND;         // day-count table of the network years
   Real4 truth;     // (station, year, month, day) homogeneous values with climatology, 0.1 steps
   Real4 observed;  // with breaks, outliers and gaps (-999.9)
   std::vector<std::string> names;  // 1..ns
 };
-SynthDailyNetwork makeSynthDailyNetwork(const SynthDailySpec& setup);
+SynthDailyNetwork makeSynthDailyNetwork(const SynthDailySetup& setup);
 // Generator settings of a daily network of ns stations and ny years from firstYear.
-inline SynthDailySpec synthDailySpec(int ns, int ny, unsigned seed, int firstYear = 1951) {
-  SynthDailySpec setup;
+inline SynthDailySetup synthDailySetup(int ns, int ny, unsigned seed, int firstYear = 1951) {
+  SynthDailySetup setup;
   setup.ns = ns;
   setup.ny = ny;
   setup.seed = seed;
@@ -233,7 +233,7 @@ std::string dailyRecord(const SynthDailyNetwork& net, int s, int y, int m, int v
 
 // ---- daily precipitation networks ----
 
-struct SynthPrecipDailySpec {
+struct SynthPrecipDailySetup {
   int ns = 8;
   int ny = 30;
   int firstYear = 1961;
@@ -245,7 +245,7 @@ struct SynthPrecipDailySpec {
   float monthlySd = 0.25f;     // log-scale sd of the regional monthly factor
   float localSd = 0.35f;       // log-scale sd of a station's daily amount
   float occurrenceCoupling = 0.85f;  // how closely a station's wet days follow the region's
-  int firstSnowy = 13;         // snowy season (as in SynthPrecipSpec): amounts x 0.7
+  int firstSnowy = 13;         // snowy season (as in SynthPrecipSetup): amounts x 0.7
   int lastSnowy = 14;
   std::vector<SynthPrecipBreak> breaks;  // multiplicative, after month `month` of year `year`
   std::vector<SynthDailyOutlier> outliers;  // `size` mm added to the day
@@ -254,15 +254,15 @@ struct SynthPrecipDailySpec {
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
 };
 struct SynthPrecipDailyNetwork {
-  SynthPrecipDailySpec setup;
+  SynthPrecipDailySetup setup;
   // The days: ND, truth (mm, 0.1 steps, dry days 0), observed (with breaks and gaps,
   // -999.9), names; days.setup holds ns, ny, firstYear and seed for writeDailyFiles.
   SynthDailyNetwork days;
   Real3 truthMonthly;  // (station, year, month) sums of the true days
 };
-SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySpec& setup);
-inline SynthPrecipDailySpec synthPrecipDailySpec(int ns, int ny, unsigned seed, int firstYear = 1961) {
-  SynthPrecipDailySpec setup;
+SynthPrecipDailyNetwork makeSynthPrecipDailyNetwork(const SynthPrecipDailySetup& setup);
+inline SynthPrecipDailySetup synthPrecipDailySetup(int ns, int ny, unsigned seed, int firstYear = 1961) {
+  SynthPrecipDailySetup setup;
   setup.ns = ns;
   setup.ny = ny;
   setup.seed = seed;

@@ -43,7 +43,7 @@ std::vector<SynthSection> twoOverlappingSections(int ns, int firstLast, int seco
 // the given sections of the observed anomalies against the observed anomalies of their
 // references (run-wide shapes), and every month flagged 2.
 struct SynthDiffSeries {
-  SynthDiffSeries(const SynthSpec& setup, const std::vector<SynthSection>& sections);
+  SynthDiffSeries(const SynthSetup& setup, const std::vector<SynthSection>& sections);
   // Month positions of station s whose flag is `code`, in time order.
   std::vector<int> flagged(int s, int code) const;
 

@@ -32,7 +32,7 @@ struct AnomalyNet {
 
   explicit AnomalyNet(int k, std::vector<test::SynthDailyBreak> breaks = {}) : K(k) {
     const Dim S{1, NS}, Y{1, K}, M{1, 12}, D{1, 31};
-    test::SynthDailySpec setup = test::synthDailySpec(NS, K, 99, 1999);
+    test::SynthDailySetup setup = test::synthDailySetup(NS, K, 99, 1999);
     setup.localSd = 0.2f;
     setup.breaks = breaks;
     const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);

@@ -93,7 +93,7 @@ struct DetectionNet {
   Real2 size{{S, B}};
 
   DetectionNet() {
-    test::SynthSpec sp = test::synthSpec(kNs, kNy, 11, 1952);
+    test::SynthSetup sp = test::synthSetup(kNs, kNy, 11, 1952);
     sp.breaks = {{2, 21, 3, 1.0f, 0.0f}};
     const test::SynthNetwork net = test::makeSynthNetwork(sp);
     obs = test::synthAnomalies(net);

@@ -15,7 +15,7 @@ namespace {
 // kept), all days flagged 2; the candidate 1 ranks neighbour 2 (and 3) with r2.
 struct Fixture {
   Fixture(int ns_, int ny_, std::vector<float> r2) : ns(ns_), ny(ny_) {
-    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(test::synthDailySpec(ns, ny, 5));
+    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(test::synthDailySetup(ns, ny, 5));
     const Dim S{1, ns}, Y{1, ny}, M{1, 12}, D{1, 31};
     ND = net.ND;
     V = net.observed;

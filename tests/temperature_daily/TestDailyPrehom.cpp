@@ -36,7 +36,7 @@ struct Prepared {
   const SeasonalTables tab = makeSeasonalTables();
   DailyParams mp;
   explicit Prepared(bool twoComponents) {
-    test::SynthDailySpec setup = test::synthDailySpec(kNS, kNY, 303);
+    test::SynthDailySetup setup = test::synthDailySetup(kNS, kNY, 303);
     setup.breaks = {{3, 16, 1, 1, 1.5f, 0.0f}};
     net = test::makeSynthDailyNetwork(setup);
     for (int d = 1; d <= 31; ++d) net.observed(2, 10, 7, d) += 6.0f;

@@ -18,7 +18,7 @@ namespace {
 
 using test::SynthDailyBreak;
 using test::SynthDailyNetwork;
-using test::SynthDailySpec;
+using test::SynthDailySetup;
 
 // Days since an epoch (proleptic calendar; only differences are used).
 int dayNumber(int year, int month, int day) {
@@ -29,8 +29,8 @@ int dayNumber(int year, int month, int day) {
   return n;
 }
 
-SynthDailySpec brokenNetwork() {
-  SynthDailySpec setup = test::synthDailySpec(10, 40, 32, 1961);
+SynthDailySetup brokenNetwork() {
+  SynthDailySetup setup = test::synthDailySetup(10, 40, 32, 1961);
   setup.breaks = {{2, 12, 5, 10, 1.2f, 0.0f},
                   {4, 27, 9, 1, -1.0f, 0.0f},
                   {6, 20, 2, 20, 0.9f, 0.8f},
@@ -42,7 +42,7 @@ SynthDailySpec brokenNetwork() {
   return setup;
 }
 
-std::string everyItem(const SynthDailySpec& setup, const std::string& name) {
+std::string everyItem(const SynthDailySetup& setup, const std::string& name) {
   std::ostringstream d;
   d << name << "\n" << setup.ns << "\n" << setup.firstYear << "\n" << setup.ny << "\nY\nN\n";
   for (int i = 0; i < 12; ++i) d << "Y\n";
@@ -117,7 +117,7 @@ std::vector<ListedBreak> listedBreaks(const std::string& file) {
 
 TEST_P(DailyRun, HomogenizesASyntheticDailyNetwork) {
   test::TempDir dir;
-  const SynthDailySpec setup = brokenNetwork();
+  const SynthDailySetup setup = brokenNetwork();
   const auto net = test::makeSynthDailyNetwork(setup);
   std::string console;
   ASSERT_EQ(run(net, "DSYNT", everyItem(setup, "DSYNT"), &console), 0)
@@ -211,7 +211,7 @@ const std::string kNoCoherence =
 // year, and no coherent period exists. The default package is chosen.
 TEST_P(DailyRun, NetworkWithoutCoherence) {
   test::TempDir dir;
-  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(5, 30, 5, 1901));
+  auto net = test::makeSynthDailyNetwork(test::synthDailySetup(5, 30, 5, 1901));
   for (int s = 1; s <= 5; ++s)
     for (int y = 1; y <= 30; ++y)
       for (int m = 1; m <= 12; ++m)
@@ -234,7 +234,7 @@ TEST_P(DailyRun, NetworkWithoutCoherence) {
 // only their name records.
 TEST_P(DailyRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
   test::TempDir dir;
-  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(5, 30, 6, 1901));
+  auto net = test::makeSynthDailyNetwork(test::synthDailySetup(5, 30, 6, 1901));
   for (int s = 1; s <= 5; ++s)
     for (int y = 1; y <= 30; ++y)
       for (int m = 1; m <= 12; ++m)
@@ -260,7 +260,7 @@ TEST_P(DailyRun, NoDetectionPathKeepsObservedDaysOfDroppedYears) {
 // their records in "Error message.txt" and exit status 1; standard error shows the record and
 // the file at fault.
 TEST_P(DailyRun, FatalStops) {
-  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 12, 8, 1951));
+  auto net = test::makeSynthDailyNetwork(test::synthDailySetup(4, 12, 8, 1951));
   {
     test::TempDir dir;
     std::filesystem::create_directory("FATAL03v.txt");
@@ -284,7 +284,7 @@ TEST_P(DailyRun, FatalStops) {
 // "Error message.txt"; a missing file reads as an empty one and is not created. A stale
 // "Error message.txt" of an earlier run is replaced.
 TEST_P(DailyRun, StationFileErrorsStopWithTheirRecords) {
-  const auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 12, 8, 1951));
+  const auto net = test::makeSynthDailyNetwork(test::synthDailySetup(4, 12, 8, 1951));
   const std::string dialogue = "FAULT\n4\n1951\n12\nY\nY\n";
   const std::string file = "FAULT03d.txt";
   const struct {
@@ -321,7 +321,7 @@ TEST_P(DailyRun, StationFileErrorsStopWithTheirRecords) {
 // kept year, no station period and no coherent period; the result files are still written.
 TEST_P(DailyRun, NetworkWithoutKeptYears) {
   test::TempDir dir;
-  auto net = test::makeSynthDailyNetwork(test::synthDailySpec(4, 20, 9, 1951));
+  auto net = test::makeSynthDailyNetwork(test::synthDailySetup(4, 20, 9, 1951));
   for (int s = 1; s <= 4; ++s)
     for (int y = 1; y <= 20; ++y)
       for (int m = 1; m <= 12; ++m)
@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(DailyTemperaturePrograms, DailyRun,
 // left without a second-pass break gets no daily adjustment of the monthly terms.
 TEST(Talven3tdRun, SecondPassBreaksOfHalfTheNetworkWithin17MonthsAreThinned) {
   test::TempDir dir;
-  SynthDailySpec setup = test::synthDailySpec(10, 40, 32, 1961);
+  SynthDailySetup setup = test::synthDailySetup(10, 40, 32, 1961);
   const int when[5][2] = {{20, 1}, {20, 8}, {21, 3}, {21, 10}, {22, 5}};
   for (int s = 1; s <= 5; ++s) setup.breaks.push_back({s, when[s - 1][0], when[s - 1][1], 1, 1.0f, 0.0f});
   const SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);

@@ -147,7 +147,7 @@ struct TermsCase {
   Real4 DA{{Dim{1, kNS}, Dim{1, kK}, Dim{1, 12}, Dim{1, 31}}, 9.0f};
 
   TermsCase() {
-    test::SynthSpec setup = test::synthSpec(kNS, kK, 3131);
+    test::SynthSetup setup = test::synthSetup(kNS, kK, 3131);
     setup.localSd = 0.03f;
     setup.breaks = {test::SynthBreak{3, 20, 12, 0.0f, 1.0f}};
     X = test::synthAnomalies(test::makeSynthNetwork(setup));

@@ -25,7 +25,7 @@ struct DayNet {
   // Station 1 gains `shift` from the day after (y, m, d) on. noisy: the days of station 1
   // before month nm of year ny (the start of a 12-month window) alternate by +-8.
   DayNet(int y, int m, int d, float shift, int ny = 0, int nm = 0) {
-    test::SynthDailySpec setup = test::synthDailySpec(NS, K, 2024, 1999);
+    test::SynthDailySetup setup = test::synthDailySetup(NS, K, 2024, 1999);
     setup.localSd = 0.2f;
     const Int2 ND = makeDayCounts(K, 1998);
     if (d == ND(y, m)) {

@@ -28,7 +28,7 @@ struct Read {
 };
 
 SynthDailyNetwork network(int ns, int ny, unsigned seed = 11) {
-  return test::makeSynthDailyNetwork(test::synthDailySpec(ns, ny, seed));
+  return test::makeSynthDailyNetwork(test::synthDailySetup(ns, ny, seed));
 }
 
 Read readBack(const SynthDailyNetwork& net, int valuesPerLine = 31) {
@@ -134,7 +134,7 @@ TEST(Elok3d, MonthWith24Of31ValidDaysHasAMeanWith23ItIsMissingButItsDaysAreUsed)
 
 TEST(Elok3d, StationWithoutPeriodKeepsRawValuesAndKeptYearsFollowTheirDayCounts) {
   test::TempDir dir;
-  test::SynthDailySpec setup = test::synthDailySpec(5, 14, 12);
+  test::SynthDailySetup setup = test::synthDailySetup(5, 14, 12);
   setup.lateStarts = {{5, 7}};  // 8 years of data: too short for a period
   SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   for (int s = 1; s <= 3; ++s) {

@@ -31,7 +31,7 @@ struct FinalNet {
     float annual, seasonal;
   };
   explicit FinalNet(std::vector<Shift> shifts, int keptYears = 12) : K(keptYears) {
-    test::SynthDailySpec setup = test::synthDailySpec(NS, K, 31, 1991);
+    test::SynthDailySetup setup = test::synthDailySetup(NS, K, 31, 1991);
     setup.localSd = 0.3f;
     const Int2 ND = makeDayCounts(K, 1990);
     for (int s = 1; s <= NS; ++s) {

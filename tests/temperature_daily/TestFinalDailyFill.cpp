@@ -29,7 +29,7 @@ struct FillNet {
   Real4 truth;  // station 1 on the network axis
 
   FillNet() {
-    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(test::synthDailySpec(1, NY, 8));
+    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(test::synthDailySetup(1, NY, 8));
     DCN = net.ND;
     truth = net.observed;
     for (int k = 1; k <= K; ++k) KY(k) = k < 10 ? k : k + 1;

@@ -33,7 +33,7 @@ struct Net {
   Real2 size{{S, B}, kSentinel};
 
   explicit Net(const std::vector<test::SynthBreak>& breaks, int pf = 1, int pl = kNY) : PF(pf), PL(pl) {
-    test::SynthSpec setup = test::synthSpec(kNS, kNY, 515, kFirstYear);
+    test::SynthSetup setup = test::synthSetup(kNS, kNY, 515, kFirstYear);
     setup.localSd = 0.05f;
     setup.breaks = breaks;
     X = test::synthAnomalies(test::makeSynthNetwork(setup));

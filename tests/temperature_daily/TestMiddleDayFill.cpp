@@ -21,7 +21,7 @@ constexpr float kOffset = 0.5f;
 // every daily and monthly array shows which of them a filling writes.
 struct Fix {
   const Dim S{1, kNS}, Y{1, kNY}, M{1, 12}, D{1, 31};
-  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(test::synthDailySpec(kNS, kNY, 77));
+  test::SynthDailyNetwork net = test::makeSynthDailyNetwork(test::synthDailySetup(kNS, kNY, 77));
   Int2 DCK = net.ND;
   Int1 KY{{Dim{0, kNY}}}, F{{S}, 1}, L{{S}, kNY};
   Int2 IDX{{S, S}};

@@ -12,7 +12,7 @@ const std::string kNet = "PREPD";
 
 TEST(Prepar3bd, FilteredMonthsMarkTheirDaysAndAreRefilledFromTheNeighbours) {
   test::TempDir dir;
-  test::SynthDailySpec setup = test::synthDailySpec(6, 20, 21);
+  test::SynthDailySetup setup = test::synthDailySetup(6, 20, 21);
   setup.outliers = {};
   setup.missingDayRate = 0.01;
   setup.lateStarts = {{6, 14}};  // 7 years of data: no period
@@ -76,7 +76,7 @@ TEST(Prepar3bd, FilteredMonthsMarkTheirDaysAndAreRefilledFromTheNeighbours) {
 
 TEST(Prepar3ud, TheOneComponentFormMarksShortTermRunsOnTheDaysAndLeavesSlot14) {
   test::TempDir dir;
-  test::SynthDailySpec setup = test::synthDailySpec(6, 20, 21);
+  test::SynthDailySetup setup = test::synthDailySetup(6, 20, 21);
   setup.outliers = {};
   test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   for (int m = 3; m <= 10; ++m)  // an eight-month shift of station 3

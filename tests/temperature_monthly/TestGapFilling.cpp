@@ -14,7 +14,7 @@ namespace homog {
 namespace {
 
 using test::makeSynthNetwork;
-using test::SynthSpec;
+using test::SynthSetup;
 
 // Anomalies of a synthetic network: observed values minus each station's monthly means.
 Real3 anomalies(const test::SynthNetwork& net) {
@@ -102,7 +102,7 @@ struct Estimate {
 // missing (flag 9) elsewhere. Stations 3 and 4 have no values.
 Estimate fillFromOneNeighbour(float r2, const std::function<float(int)>& shift,
                               const std::function<bool(int)>& present) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 4;
   setup.ny = 30;
   MonthlyArrays a = keptNetwork(makeSynthNetwork(setup));
@@ -128,7 +128,7 @@ Estimate fillFromOneNeighbour(float r2, const std::function<float(int)>& shift,
 // First gap filling
 
 TEST(FirstGapFilling, FillsFromCorrelatedNeighboursAndRecomputesComponents) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 8;
   setup.ny = 30;
   setup.localSd = 0.05f;
@@ -209,7 +209,7 @@ TEST(FirstGapFilling, OffsetOfTheYearsCountedAtAdmission) {
 // Gap filling inside the pre-homogenization
 
 TEST(PrehomGapFilling, WritesEachArrayByFlagAndLeavesYearsOutsideTheSpan) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 6;
   setup.ny = 30;
   setup.localSd = 0.05f;
@@ -260,7 +260,7 @@ TEST(PrehomGapFilling, WritesEachArrayByFlagAndLeavesYearsOutsideTheSpan) {
 // ---------------------------------------------------------------------------------------
 // Final gap filling and confidence indicators
 
-struct NeighbourSpec {
+struct NeighbourSetup {
   float r2;
   int homLast;  // last kept index of its homogenized period (first is 1)
   bool present = true;
@@ -269,7 +269,7 @@ struct FinalCase {
   const char* name;
   int year;        // network year filled (all years kept)
   int ownHomLast;  // candidate's homogenized period 1..ownHomLast
-  std::vector<NeighbourSpec> neighbours;
+  std::vector<NeighbourSetup> neighbours;
   int expected;
 };
 
@@ -293,7 +293,7 @@ TEST(FinalGapFilling, SupportClasses) {
   };
   for (const FinalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SynthSpec setup;
+    SynthSetup setup;
     setup.ns = 1 + static_cast<int>(c.neighbours.size());
     setup.ny = 40;
     setup.localSd = 0.05f;
@@ -359,7 +359,7 @@ MonthlyArrays droppedYearNetwork(const test::SynthNetwork& net, int lastKept1) {
 }
 
 test::SynthNetwork droppedYearSynth() {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 6;
   setup.ny = 40;
   setup.localSd = 0.05f;
@@ -437,7 +437,7 @@ TEST(FinalGapFilling, NoKeptYearLeavesEverythingAsItIs) {
 // A 6-station network of 30 kept years with months to fill: flags 9, 8, 7 and 6 in the
 // station periods, and station 5 starting at kept year 3.
 MonthlyArrays oneComponentFixture(test::SynthNetwork& net) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 6;
   setup.ny = 30;
   setup.localSd = 0.05f;

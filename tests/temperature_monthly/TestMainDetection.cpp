@@ -21,7 +21,7 @@ constexpr int kNy = 60;
 // year 21 of station 2 (still at the old level before a step after March of year 21) and
 // replaced them by values at the new level. Outputs preset to -3 (counts -9).
 MonthlyArrays detectionArrays(const std::vector<test::SynthBreak>& breaks) {
-  test::SynthSpec sp = test::synthSpec(kNs, kNy, 11);
+  test::SynthSetup sp = test::synthSetup(kNs, kNy, 11);
   sp.breaks = breaks;
   const test::SynthNetwork net = test::makeSynthNetwork(sp);
   const Real3 obs = test::synthAnomalies(net);

@@ -14,7 +14,7 @@ namespace homog {
 namespace {
 
 using test::SynthBreak;
-using test::SynthSpec;
+using test::SynthSetup;
 
 constexpr int kNS = 8;
 constexpr int kNY = 40;
@@ -30,7 +30,7 @@ struct Net {
   int PF = 1, PL = kNY;
 
   explicit Net(const std::vector<Brk>& breaks, int pf = 1, int pl = kNY, unsigned seed = 4242) : PF(pf), PL(pl) {
-    SynthSpec setup;
+    SynthSetup setup;
     setup.ns = kNS;
     setup.ny = kNY;
     setup.seed = seed;

@@ -17,15 +17,15 @@
 namespace homog {
 namespace {
 
-using test::SynthSpec;
+using test::SynthSetup;
 
 constexpr int kShortStation = 5;   // +3 in months 2..11 of network year 22
 constexpr int kShortYear = 22;
 constexpr int kOutlierStation = 4;  // +5 in July of year 20
 constexpr int kLoner = 9;           // one-component runs: a station without sections
 
-SynthSpec smallNetwork(bool withLoner = false) {
-  SynthSpec setup;
+SynthSetup smallNetwork(bool withLoner = false) {
+  SynthSetup setup;
   setup.ns = withLoner ? 9 : 8;
   if (withLoner) setup.loners = {kLoner};
   setup.ny = 40;

@@ -15,7 +15,7 @@ namespace homog {
 namespace {
 
 using test::SynthBreak;
-using test::SynthSpec;
+using test::SynthSetup;
 
 int runTalven3a(const test::SynthNetwork& net, const std::string& name, const std::string& dialogue) {
   return test::runMonthlyProgram("TALVEN3a", net, name, dialogue);
@@ -23,7 +23,7 @@ int runTalven3a(const test::SynthNetwork& net, const std::string& name, const st
 
 TEST(Talven3aRun, HomogenizesASyntheticNetwork) {
   test::TempDir dir;
-  const SynthSpec setup = test::brokenMonthlyNetwork();
+  const SynthSetup setup = test::brokenMonthlyNetwork();
   const auto net = test::makeSynthNetwork(setup);
   ASSERT_EQ(runTalven3a(net, "SYNTH", test::everyOutputDialogue(setup, "SYNTH")), 0) << test::readFile("Error message.txt");
   EXPECT_TRUE(test::readFile("Control message.txt").ends_with("\n SYNTH homogenisation has been completed.\n"));
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(MonthlyPrograms, RunWithoutDetection, testing::Values("
 
 TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
   test::TempDir dir;
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 4;
   setup.ny = 20;
   auto net = test::makeSynthNetwork(setup);
@@ -108,7 +108,7 @@ TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
 // (status 1), or, for the station-name record, which has none, with a run-time error naming
 // the file (status 2); nothing is written in place of the inputs.
 TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 8;
   setup.ny = 20;
   const auto net = test::makeSynthNetwork(setup);

@@ -14,7 +14,7 @@ namespace homog {
 namespace {
 
 using test::SynthBreak;
-using test::SynthSpec;
+using test::SynthSetup;
 
 // Runs TALVEN3ta's driver in process on the network's station files, with outlier filtering
 // and no result files; the arrays hold the run's state at its end.
@@ -34,7 +34,7 @@ void runInProcess(const test::SynthNetwork& net, MonthlyArrays& a) {
 
 TEST(Talven3taRun, HomogenizesASyntheticNetwork) {
   test::TempDir dir;
-  const SynthSpec setup = test::brokenMonthlyNetwork();
+  const SynthSetup setup = test::brokenMonthlyNetwork();
   const auto net = test::makeSynthNetwork(setup);
   ASSERT_EQ(test::runMonthlyProgram("TALVEN3ta", net, "SYNTH", test::everyOutputDialogue(setup, "SYNTH")), 0)
       << test::readFile("Error message.txt");
@@ -68,7 +68,7 @@ TEST(Talven3taRun, HomogenizesASyntheticNetwork) {
 // its size, and no other station has a break there.
 TEST(Talven3taRun, SimultaneousBreaksAreThinnedByTheirSquaredShifts) {
   test::TempDir dir;
-  SynthSpec setup = test::synthSpec(10, 60, 411, 1941);
+  SynthSetup setup = test::synthSetup(10, 60, 411, 1941);
   setup.localSd = 0.15f;
   for (int s = 1; s <= 4; ++s) setup.breaks.push_back({s, 30, 6, -1.0f, 0.0f});
   setup.breaks.push_back({5, 30, 6, 0.3f, 0.0f});
@@ -95,7 +95,7 @@ TEST(Talven3taRun, SimultaneousBreaksAreThinnedByTheirSquaredShifts) {
 // second-pass break gets no monthly correction terms.
 TEST(Talven3taRun, SecondPassBreaksOfHalfTheNetworkWithin17MonthsAreThinned) {
   test::TempDir dir;
-  SynthSpec setup = test::synthSpec(10, 60, 411, 1941);
+  SynthSetup setup = test::synthSetup(10, 60, 411, 1941);
   setup.localSd = 0.2f;
   const int when[5][2] = {{30, 1}, {30, 8}, {31, 3}, {31, 10}, {32, 5}};
   for (int s = 1; s <= 5; ++s) setup.breaks.push_back({s, when[s - 1][0], when[s - 1][1], 1.0f, 0.0f});
@@ -123,7 +123,7 @@ TEST(Talven3taRun, SecondPassBreaksOfHalfTheNetworkWithin17MonthsAreThinned) {
 // terms, with confidence indicator 1.
 TEST(Talven3taRun, MonthsOfASecondaryShortTermInhomogeneityKeepTheirObservedValues) {
   test::TempDir dir;
-  SynthSpec setup = test::synthSpec(10, 60, 411, 1941);
+  SynthSetup setup = test::synthSetup(10, 60, 411, 1941);
   setup.breaks = {{8, 42, 9, 0.6f, 0.0f}, {8, 43, 2, -0.6f, 0.0f}};
   const auto net = test::makeSynthNetwork(setup);
   MonthlyArrays a(setup.ns, setup.ny, 1);

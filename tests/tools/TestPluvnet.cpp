@@ -16,7 +16,7 @@ namespace {
 
 using test::TempDir;
 
-using test::synthSpec;
+using test::synthSetup;
 
 constexpr int kFirstYear = 1901;
 constexpr int kBase = kFirstYear - 1;
@@ -363,8 +363,8 @@ struct TableInput {
 };
 
 TEST(PluvnetCorrelation, TableEntries) {
-  const test::SynthNetwork a = test::makeSynthNetwork(synthSpec(2, 30, 11));
-  const test::SynthNetwork b = test::makeSynthNetwork(synthSpec(1, 30, 99));
+  const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(2, 30, 11));
+  const test::SynthNetwork b = test::makeSynthNetwork(synthSetup(1, 30, 99));
   const Series a1 = anomalies(a, 1), a2 = anomalies(a, 2), b1 = anomalies(b, 1);
   const auto va = [](const Series& v) { return [&v](int y, int m) { return v(y, m); }; };
   TableInput in(7, 30);
@@ -395,7 +395,7 @@ TEST(PluvnetCorrelation, TableEntries) {
 }
 
 TEST(PluvnetCorrelation, SeriesWithoutSpreadGivesZero) {
-  const test::SynthNetwork a = test::makeSynthNetwork(synthSpec(1, 10, 3));
+  const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(1, 10, 3));
   TableInput in(2, 10);
   in.period(1, 1, 10, [&](int y, int m) { return a.observed(1, y, m) * 0.1f; });
   in.period(2, 1, 10, [](int, int) { return 4.0f; });  // no month-to-month change at all
@@ -407,7 +407,7 @@ TEST(PluvnetCorrelation, SeriesWithoutSpreadGivesZero) {
 TEST(PluvnetCorrelation, OnlyPairsOfValidMonthsCount) {
   // Station 2 equals station 1 except in months that are missing; a pair needs both of its
   // months valid in both stations, so the result stays exactly that of identical series.
-  const test::SynthNetwork a = test::makeSynthNetwork(synthSpec(1, 20, 5));
+  const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(1, 20, 5));
   TableInput in(2, 20);
   const auto v = [&](int y, int m) { return a.observed(1, y, m) * 0.1f; };
   in.period(1, 1, 20, v);
@@ -477,8 +477,8 @@ double referenceR(const Series& x, const Series& y, int a, int b) {
 TEST(PluvnetProgram, SmallNetworkEndToEnd) {
   TempDir dir;
   const int ny = 60;
-  const test::SynthNetwork a = test::makeSynthNetwork(synthSpec(4, ny, 21));
-  const test::SynthNetwork b = test::makeSynthNetwork(synthSpec(1, ny, 77));
+  const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(4, ny, 21));
+  const test::SynthNetwork b = test::makeSynthNetwork(synthSetup(1, ny, 77));
   std::vector<Series> v = {precipFromSynth(a, 1), precipFromSynth(a, 2), precipFromSynth(a, 3),
                            precipFromSynth(b, 1), precipFromSynth(a, 4)};
   blankYears(v[1], 55, ny);  // station 2: [1, 54]

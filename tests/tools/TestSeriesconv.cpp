@@ -16,7 +16,7 @@ namespace {
 
 using test::TempDir;
 
-using test::synthSpec;
+using test::synthSetup;
 
 std::string paramf(const std::string& code, const std::string& ns, const std::string& pr,
                    const std::string& t) {
@@ -77,7 +77,7 @@ TEST(SeriesconvCalendar, DayCounts) {
 TEST(SeriesconvProgram, ConvertsAStationAndAStationWithoutFile) {
   TempDir dir;
   const Int2 days = dayCountTable();
-  const test::SynthNetwork net = test::makeSynthNetwork(synthSpec(1, 4, 8, 1999));
+  const test::SynthNetwork net = test::makeSynthNetwork(synthSetup(1, 4, 8, 1999));
   struct Day { float pr, tx, tn; };
   std::map<std::tuple<int, int, int>, Day> expected;
   std::ostringstream comb;

@@ -15,7 +15,7 @@ namespace homog {
 namespace {
 
 using test::SynthBreak;
-using test::SynthSpec;
+using test::SynthSetup;
 
 constexpr int kNS = 6;
 constexpr int kK = 40;
@@ -27,7 +27,7 @@ struct TermCase {
   Int2 BY{{Dim{1, kNS}, Dim{0, kYearListSlots}}}, BM{{Dim{1, kNS}, Dim{0, kYearListSlots}}, -3};
   Real3 X, TM{{Dim{1, kNS}, Dim{1, kK}, Dim{1, 12}}, 9.0f};
 
-  explicit TermCase(const SynthSpec& setup, int breakStation) {
+  explicit TermCase(const SynthSetup& setup, int breakStation) {
     X = test::synthAnomalies(test::makeSynthNetwork(setup));
     for (int s = 1; s <= kNS; ++s) {
       BY(s, 0) = 0;
@@ -40,8 +40,8 @@ struct TermCase {
   void run(int PF, int PL) { corcalm(kNS, kK, PF, PL, first0, cF1, cL1, cnt, BY, BM, X, TM); }
 };
 
-SynthSpec quietNetwork(std::vector<SynthBreak> breaks) {
-  SynthSpec setup = test::synthSpec(kNS, kK, 3131);
+SynthSetup quietNetwork(std::vector<SynthBreak> breaks) {
+  SynthSetup setup = test::synthSetup(kNS, kK, 3131);
   setup.localSd = 0.03f;
   setup.breaks = std::move(breaks);
   return setup;

@@ -12,7 +12,7 @@ namespace homog {
 namespace {
 
 using test::SynthBreak;
-using test::SynthSpec;
+using test::SynthSetup;
 
 // Ratio of the seasonal component of a step A12(m) c to c: sum A12 B12 / SB.
 float seasonalGain() {
@@ -65,8 +65,8 @@ Real3 leaveOneOut(const Real3& x, int ns, int ny, int out) {
   return sub;
 }
 
-SynthSpec noisyNetwork() {
-  SynthSpec setup;
+SynthSetup noisyNetwork() {
+  SynthSetup setup;
   setup.ns = 8;
   setup.ny = 60;
   setup.seed = 811;
@@ -152,7 +152,7 @@ TEST(PrehomAnova, CoherentPeriodShorterThanTenYearsGivesZeroAdjustments) {
 }
 
 TEST(PrehomAnova, StationWithoutBreaksGetsZeroAndAllZeroNetworkStaysZero) {
-  SynthSpec setup = noisyNetwork();
+  SynthSetup setup = noisyNetwork();
   setup.breaks.clear();
   const auto net = test::makeSynthNetwork(setup);
   YearlyCase c(test::synthAnomalies(net), 8, 60, 1, 60);
@@ -174,7 +174,7 @@ TEST(PrehomAnova, EarlyYearsExtensionOfClippedStation) {
       {0.4f, 0.0f, 40, 0.2f},    // cL1 - cF1 = 29: mean of 15 x 0.4 and 15 x 0
   };
   for (const Case& k : cases) {
-    SynthSpec setup;
+    SynthSetup setup;
     setup.ns = 6;
     setup.ny = 60;
     setup.seed = 5;
@@ -261,7 +261,7 @@ TEST(PrehomAnova, EarlyYearsExtensionOfASeasonSet) {
 // One time effect per block gives the levels of the model with one effect per month, and
 // breaks of two stations in the same month share one block end.
 TEST(PrehomAnova, TimeBlocksGiveTheLevelsOfMonthlyEffects) {
-  SynthSpec setup = noisyNetwork();
+  SynthSetup setup = noisyNetwork();
   setup.ny = 30;
   setup.breaks = {SynthBreak{2, 10, 6, 0.5f, 0.0f}, SynthBreak{3, 10, 6, -0.4f, 0.0f},
                  SynthBreak{5, 20, 2, 0.3f, 0.0f}};

@@ -41,7 +41,7 @@ V values(const Int1& a) {
 TEST(Ieaiezv, LatestCoherentStretchOfANetworkWithEarlyEndsAndLateStarts) {
   // 60 years. Stations 1-4 end after year 20, 5-8 start in year 21 (years 21..29 are covered
   // by nobody), 9 starts in year 45, 10 in 51 and 11 in 52; all years are kept.
-  test::SynthSpec setup;
+  test::SynthSetup setup;
   setup.ns = 11;
   setup.ny = 60;
   setup.seed = 77;

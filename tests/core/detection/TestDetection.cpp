@@ -15,7 +15,7 @@ namespace {
 
 using test::SynthBreak;
 using test::SynthSection;
-using test::SynthSpec;
+using test::SynthSetup;
 
 // ---------------------------------------------------------------------------------------
 // Window search with a recording model: the model reports the breaks of a fixed list
@@ -97,7 +97,7 @@ constexpr int kNs = 8;
 constexpr int kNy = 60;
 
 struct Network {
-  explicit Network(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+  explicit Network(const SynthSetup& setup, const std::vector<SynthSection>& sections)
       : nsec({Dim{1, kNs}}),
         sf({Dim{1, kNs}, Dim{1, 80}}),
         sl({Dim{1, kNs}, Dim{1, 80}}),
@@ -116,8 +116,8 @@ struct Network {
 // Two sections per station: years 1..35 against all others, 25..60 against all but one.
 std::vector<SynthSection> twoSections() { return test::twoOverlappingSections(kNs, 35, 25, kNy); }
 
-SynthSpec setup(unsigned seed, std::vector<SynthBreak> breaks) {
-  SynthSpec sp;
+SynthSetup setup(unsigned seed, std::vector<SynthBreak> breaks) {
+  SynthSetup sp;
   sp.ns = kNs;
   sp.ny = kNy;
   sp.seed = seed;

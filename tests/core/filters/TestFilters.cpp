@@ -14,12 +14,12 @@ namespace {
 using test::SynthBreak;
 using test::SynthOutlier;
 using test::SynthSection;
-using test::SynthSpec;
+using test::SynthSetup;
 
 // Difference series of a synthetic network with every month flagged 2 and every station
 // period covering all years.
 struct Diffs : test::SynthDiffSeries {
-  Diffs(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+  Diffs(const SynthSetup& setup, const std::vector<SynthSection>& sections)
       : SynthDiffSeries(setup, sections), F1({Dim{1, ns}}, 1), L1({Dim{1, ns}}, ny) {}
   Int1 F1, L1;
 };
@@ -30,7 +30,7 @@ using test::positionRange;
 // Outlier filter
 
 TEST(Outlif3, LoneOutlierFlaggedAndResetInEverySection) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 4;
   setup.outliers = {SynthOutlier{1, 30, 5, 4.0f}, SynthOutlier{1, 50, 2, -4.0f},
                    SynthOutlier{2, 10, 3, 4.0f}};
@@ -87,7 +87,7 @@ TEST(Outlif3, SameSignCandidatesWithinNineMonthsAreRetested) {
     const int p0 = monthPos(20, 1);
     const int pos[3] = {p0, p0 + c.spacing, p0 + 2 * c.spacing};
     const float size[3] = {20.0f, 20.0f * c.sign2, 20.0f};
-    SynthSpec setup;
+    SynthSetup setup;
     setup.ns = 2;
     setup.localSd = 0.05f;
     for (int i = 0; i < 3; ++i)
@@ -118,7 +118,7 @@ TEST(Outlif3, SameSignCandidatesWithinNineMonthsAreRetested) {
 // visited twice in the confirmation: the outlier confirmed in the first visit stays flagged
 // and its difference values are reset once only.
 TEST(Outlif3, SecondVisitOfAnEndYearDoesNotRepeatTheReset) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 4;
   setup.outliers = {SynthOutlier{1, 30, 5, 4.0f}};
   Diffs f(setup, {SynthSection{1, 1, 30, {3, 4}}, SynthSection{1, 20, 60, {4}}});
@@ -134,7 +134,7 @@ TEST(Outlif3, SecondVisitOfAnEndYearDoesNotRepeatTheReset) {
 // A constant series with a deviation at rounding level: the standard deviation is floored
 // at 0.001, so the deviation is no outlier.
 TEST(Outlif3, NearlyConstantSeriesGivesNoOutlier) {
-  SynthSpec setup;
+  SynthSetup setup;
   setup.ns = 2;
   Diffs f(setup, {SynthSection{1, 1, 60, {2}}});
   for (int y = 1; y <= f.ny; ++y)
@@ -177,21 +177,21 @@ struct ShortTermRun {
 };
 
 // A block of months from month m1 of year y1 to month m2 of year y2 shifted by `size`.
-void addBlock(SynthSpec& setup, int s, int y1, int m1, int y2, int m2, float size) {
+void addBlock(SynthSetup& setup, int s, int y1, int m1, int y2, int m2, float size) {
   const int start = monthPos(y1, m1) - 1, end = monthPos(y2, m2);
   setup.breaks.push_back(SynthBreak{s, keptOfPos(start), monthOfPos(start), size, 0.0f});
   setup.breaks.push_back(SynthBreak{s, keptOfPos(end), monthOfPos(end), -size, 0.0f});
 }
 
-SynthSpec shortTermSpec() {
-  SynthSpec setup;
+SynthSetup shortTermSetup() {
+  SynthSetup setup;
   setup.ns = 3;
   setup.seed = 777;
   return setup;
 }
 
 TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
-  SynthSpec setup = shortTermSpec();
+  SynthSetup setup = shortTermSetup();
   addBlock(setup, 1, 20, 4, 21, 3, 1.5f);  // positions 232..243
   Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}, SynthSection{2, 1, 60, {3}}});
   ShortTermRun r(f, 0);
@@ -212,7 +212,7 @@ TEST(Outlpl3b, TwelveMonthBlockFlaggedSixWithBothEndsListed) {
 TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
   for (int sw : {1, 0}) {
     SCOPED_TRACE(testing::Message() << "outlier filtering " << sw);
-    SynthSpec setup = shortTermSpec();
+    SynthSetup setup = shortTermSetup();
     addBlock(setup, 1, 30, 3, 30, 5, 3.0f);  // positions 351..353
     Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
     ShortTermRun r(f, sw);
@@ -227,7 +227,7 @@ TEST(Outlpl3b, ThreeMonthBlockFlaggedSevenOnlyWithOutlierFiltering) {
 }
 
 TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
-  SynthSpec setup = shortTermSpec();
+  SynthSetup setup = shortTermSetup();
   addBlock(setup, 1, 40, 7, 42, 12, 1.5f);
   Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
   ShortTermRun r(f, 0);
@@ -239,7 +239,7 @@ TEST(Outlpl3b, ThirtyMonthBlockIsRemovedButNotFlagged) {
 // A run that begins at the first month of the station period has no start entry; a run
 // that ends at its last month has no end entry.
 TEST(Outlpl3b, RunsAtTheStationPeriodEndsListOnlyTheirInnerEnd) {
-  SynthSpec setup = shortTermSpec();
+  SynthSetup setup = shortTermSetup();
   setup.breaks.push_back(SynthBreak{1, 0, 12, 1.5f, 0.0f});  // positions 1..12
   setup.breaks.push_back(SynthBreak{1, 1, 12, -1.5f, 0.0f});
   addBlock(setup, 2, 60, 1, 60, 12, 1.5f);  // positions 709..720
@@ -256,7 +256,7 @@ TEST(Outlpl3b, RunsAtTheStationPeriodEndsListOnlyTheirInnerEnd) {
 TEST(Outlpl3b, FullListIsFatal) {
   for (int blocks : {2, 3}) {
     SCOPED_TRACE(testing::Message() << blocks << " blocks");
-    SynthSpec setup = shortTermSpec();
+    SynthSetup setup = shortTermSetup();
     for (int b = 0; b < blocks; ++b) addBlock(setup, 1, 10 + 20 * b, 4, 11 + 20 * b, 3, 1.5f);
     Diffs f(setup, {SynthSection{1, 1, 60, {2, 3}}});
     if (blocks == 2) {
@@ -295,7 +295,7 @@ TEST(Outlpl3u, BlocksByLengthAndOutlierSwitch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " months, switch " << c.outlierSwitch);
-    SynthSpec setup = shortTermSpec();
+    SynthSetup setup = shortTermSetup();
     setup.localSd = c.noise;
     const int p = monthPos(30, 3), e = p + c.length - 1;
     addBlock(setup, 1, keptOfPos(p), monthOfPos(p), keptOfPos(e), monthOfPos(e), c.size);
@@ -325,7 +325,7 @@ TEST(Outlpl3u, BlocksByLengthAndOutlierSwitch) {
     }
   }
   // Without outlier filtering the 3-month block lies inside a run of 5 flagged 6.
-  SynthSpec setup = shortTermSpec();
+  SynthSetup setup = shortTermSetup();
   setup.localSd = 0.05f;
   const int p = monthPos(30, 3);
   addBlock(setup, 1, 30, 3, 30, 5, 1.5f);
@@ -342,7 +342,7 @@ TEST(Outlpl3u, BlocksByLengthAndOutlierSwitch) {
 // Two short-term inhomogeneities of one series, the stronger found first: each is flagged
 // and listed with its own ends, so the removal of the first leaves the second intact.
 TEST(Outlpl3u, TwoRunsListedStrongestFirst) {
-  SynthSpec setup = shortTermSpec();
+  SynthSetup setup = shortTermSetup();
   setup.localSd = 0.05f;
   addBlock(setup, 1, 40, 1, 40, 12, 0.5f);  // positions 469..480
   addBlock(setup, 1, 20, 7, 21, 4, -0.8f);  // positions 235..244

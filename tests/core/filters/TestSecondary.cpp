@@ -13,12 +13,12 @@ namespace {
 
 using test::SynthBreak;
 using test::SynthSection;
-using test::SynthSpec;
+using test::SynthSetup;
 
 // Difference series (one section over all years per listed station), flags 2, and break
 // lists of the given positions (list end at the last month), homogenized period all years.
 struct Secondary : test::SynthDiffSeries {
-  Secondary(const SynthSpec& setup, const std::vector<SynthSection>& sections)
+  Secondary(const SynthSetup& setup, const std::vector<SynthSection>& sections)
       : SynthDiffSeries(setup, sections) {
     CNT = Int1({Dim{1, ns}}, 0);
     BY = Int2({Dim{1, ns}, Dim{0, kBreakSlots}});
@@ -72,7 +72,7 @@ struct Secondary : test::SynthDiffSeries {
 };
 
 // Months first..last (positions) of station s shifted by `size`.
-void addBlock(SynthSpec& setup, int s, int first, int last, float size) {
+void addBlock(SynthSetup& setup, int s, int first, int last, float size) {
   setup.breaks.push_back(SynthBreak{s, keptOfPos(first - 1), monthOfPos(first - 1), size, 0.0f});
   setup.breaks.push_back(SynthBreak{s, keptOfPos(last), monthOfPos(last), -size, 0.0f});
 }
@@ -80,8 +80,8 @@ void addBlock(SynthSpec& setup, int s, int first, int last, float size) {
 using test::positionRange;
 
 // Stations 4 and 5 are the homogeneous references of every station.
-SynthSpec networkSpec() {
-  SynthSpec setup;
+SynthSetup networkSetup() {
+  SynthSetup setup;
   setup.ns = 5;
   setup.seed = 4242;
   return setup;
@@ -96,7 +96,7 @@ std::vector<SynthSection> sectionsOf(const std::vector<int>& stations) {
 TEST(Seconde, ShortTermShiftBetweenKnownBreaksListsBothBoundaries) {
   for (const bool oneComponent : {false, true}) {
     SCOPED_TRACE(oneComponent ? "secondeu" : "seconde");
-    SynthSpec setup = networkSpec();
+    SynthSetup setup = networkSetup();
     addBlock(setup, 1, 295, 306, 1.5f);  // 12 months, July of year 25 to June of year 26
     addBlock(setup, 3, 295, 306, 1.5f);  // the same in a station that was not examined
     Secondary t(setup, sectionsOf({1, 2, 3}));
@@ -133,7 +133,7 @@ TEST(Seconde, SingleBoundaryRunReachesTheNearerKnownBreak) {
     for (const Case& c : {Case{181, 200, 200}, Case{461, 480, 460}}) {
       SCOPED_TRACE(testing::Message() << (oneComponent ? "secondeu" : "seconde") << " shift "
                                       << c.first << ".." << c.last);
-      SynthSpec setup = networkSpec();
+      SynthSetup setup = networkSetup();
       addBlock(setup, 1, c.first, c.last, 1.5f);
       Secondary t(setup, sectionsOf({1}));
       t.setBreaks(1, {180, 480});
@@ -180,7 +180,7 @@ class SingleBoundary final : public WindowSegmentation {
 // The section reaches beyond the homogenized period (list end at year 50): a single
 // boundary after the list end has no next position and is listed alone, without flags.
 TEST(SecondaryDetection, SingleBoundaryAfterTheListEndIsListedWithoutFlags) {
-  SynthSpec setup = networkSpec();
+  SynthSetup setup = networkSetup();
   addBlock(setup, 1, 650, 654, 3.0f);
   Secondary t(setup, sectionsOf({1}));
   t.setBreaks(1, {180});
@@ -196,7 +196,7 @@ TEST(SecondaryDetection, SingleBoundaryAfterTheListEndIsListedWithoutFlags) {
 }
 
 TEST(SecondaryDetection, TotalOfBreaksAndNewEntriesAbove119IsFatal) {
-  SynthSpec setup = networkSpec();
+  SynthSetup setup = networkSetup();
   addBlock(setup, 1, 295, 306, 1.5f);
   for (int known : {117, 118}) {
     SCOPED_TRACE(testing::Message() << known << " known breaks");
@@ -222,7 +222,7 @@ TEST(SecondaryDetection, TotalOfBreaksAndNewEntriesAbove119IsFatal) {
 // 41 conspicuous 5-month stretches, far enough apart for a full window each: 40 windows of
 // two boundaries fill the new list to 80 entries, a 41st window with boundaries is fatal.
 TEST(SecondaryDetection, MoreThan80NewEntriesIsFatal) {
-  SynthSpec setup = networkSpec();
+  SynthSetup setup = networkSetup();
   setup.ny = 200;
   for (int b = 0; b < 41; ++b) addBlock(setup, 1, 60 + 56 * b, 64 + 56 * b, 3.0f);
   for (int windows : {40, 41}) {

@@ -17,10 +17,10 @@ namespace {
 // marked 4, 6 or 7 so that the limits 2, 4 and 6 end different months.
 struct DailyFixture {
   DailyFixture() {
-    test::SynthDailySpec spec = test::synthDailySpec(ns, ny, 41);
-    spec.missingDayRate = 0.01;
-    spec.missingMonthRate = 0.02;
-    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(spec);
+    test::SynthDailySetup setup = test::synthDailySetup(ns, ny, 41);
+    setup.missingDayRate = 0.01;
+    setup.missingMonthRate = 0.02;
+    const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
     ND = net.ND;
     V = net.observed;
     F = Flag4({Dim{1, ns}, Dim{1, ny}, Dim{1, 12}, Dim{1, 31}}, 9);

@@ -14,7 +14,7 @@ namespace homog {
 namespace {
 
 using test::SynthNetwork;
-using test::SynthSpec;
+using test::SynthSetup;
 
 const std::string kNet = "TESTA";
 
@@ -31,7 +31,7 @@ struct Read {
 };
 
 SynthNetwork network(int ns, int ny, unsigned seed = 7) {
-  return test::makeSynthNetwork(test::synthSpec(ns, ny, seed, 1950));
+  return test::makeSynthNetwork(test::synthSetup(ns, ny, seed, 1950));
 }
 
 // Writes the network's station files into the current directory and reads them back.

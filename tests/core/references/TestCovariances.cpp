@@ -9,7 +9,7 @@ namespace homog {
 namespace {
 
 TEST(Kovarm, EqualsKovarPairByPair) {
-  test::SynthSpec setup;
+  test::SynthSetup setup;
   setup.ns = 9;
   setup.ny = 37;
   const auto net = test::makeSynthNetwork(setup);
@@ -33,7 +33,7 @@ TEST(Kovarm, EqualsKovarPairByPair) {
 }
 
 TEST(Refwe, SharedCovariancesGiveTheSameWeights) {
-  test::SynthSpec setup;
+  test::SynthSetup setup;
   setup.ns = 10;
   setup.ny = 30;
   const auto net = test::makeSynthNetwork(setup);

@@ -23,7 +23,7 @@ struct Net {
         X({Dim{1, ns_}, Dim{1, ny_}, Dim{1, 14}}), R2({Dim{1, ns_}, Dim{1, ns_}}) {}
   // Values of a synthetic network's anomalies (slots 1..14).
   void fromSynth(unsigned seed, float localSd = 0.3f) {
-    test::SynthSpec setup;
+    test::SynthSetup setup;
     setup.ns = ns;
     setup.ny = ny;
     setup.seed = seed;

@@ -38,7 +38,7 @@ struct Difference {
   Real1 monthly, annual, seasonal;
 };
 Difference difference(int ny, unsigned seed, std::vector<test::SynthBreak> breaks) {
-  test::SynthSpec setup;
+  test::SynthSetup setup;
   setup.ns = 2;
   setup.ny = ny;
   setup.seed = seed;
@@ -736,7 +736,7 @@ TEST(Mestrei, SecondBreakKeepsThreeValuesAfterIt) {
 // Daily window of the first n days of a year: station 1 minus station 2 of a generated daily
 // network, with a shift of `shift` on days from..to.
 Real1 dailyWindow(int n, int from, int to, float shift, unsigned seed) {
-  test::SynthDailySpec setup = test::synthDailySpec(2, 1, seed);
+  test::SynthDailySetup setup = test::synthDailySetup(2, 1, seed);
   setup.localSd = 0.2f;
   const test::SynthDailyNetwork net = test::makeSynthDailyNetwork(setup);
   Real1 x({Dim{1, n}});
