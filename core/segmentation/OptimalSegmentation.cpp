@@ -28,8 +28,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/segmentation/segmentation.h"
 #include "core/rundata/WideLanes.h"
+#include "core/segmentation/segmentation.h"
 
 namespace homog {
 

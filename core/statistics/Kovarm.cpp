@@ -7,8 +7,8 @@
 //   C  out  m x m, C[h + k * m] = covariance of series h and k (symmetric)
 #include <vector>
 
-#include "core/statistics/statistics.h"
 #include "core/rundata/WideLanes.h"
+#include "core/statistics/statistics.h"
 
 namespace homog {
 

@@ -39,8 +39,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/statistics/statistics.h"
 #include "core/rundata/WideLanes.h"
+#include "core/statistics/statistics.h"
 
 namespace homog {
 namespace {

@@ -183,27 +183,25 @@ TEST(SeriesconvConversion, InputErrors) {
     TempDir dir;
     EXPECT_EQ(convert(c.records), c.message);
   }
+  // The conversion stops at the first day with " I/O hiba", naming the file at fault.
+  auto expectStop = [](const std::string& fileLine) {
+    try {
+      convertStation("xyz", 1, 1950, 1960, 1950, 1960, dayCountTable());
+      ADD_FAILURE() << "no stop";
+    } catch (const ConsoleStop& stop) {
+      EXPECT_EQ(stop.record, "  I/O hiba 1701 1 1 0 0 0");
+      EXPECT_EQ(stop.file.line(), fileLine);
+    }
+  };
   // A combined file that cannot be read at all is an unreadable record at the first day.
   TempDir dir;
   std::filesystem::create_directory("xyz01.txt");
-  try {
-    convertStation("xyz", 1, 1950, 1960, 1950, 1960, dayCountTable());
-    ADD_FAILURE() << "no stop";
-  } catch (const ConsoleStop& stop) {
-    EXPECT_EQ(stop.record, "  I/O hiba 1701 1 1 0 0 0");
-    EXPECT_EQ(stop.file.line(), "cannot read xyz01.txt");
-  }
-  // An output file that cannot be created: " I/O hiba" too, naming that file.
+  expectStop("cannot read xyz01.txt");
+  // An output file that cannot be created.
   std::filesystem::remove("xyz01.txt");
   std::filesystem::remove("xyzTx01d.txt");
   std::filesystem::create_directory("xyzTx01d.txt");
-  try {
-    convertStation("xyz", 1, 1950, 1960, 1950, 1960, dayCountTable());
-    ADD_FAILURE() << "no stop";
-  } catch (const ConsoleStop& stop) {
-    EXPECT_EQ(stop.record, "  I/O hiba 1701 1 1 0 0 0");
-    EXPECT_EQ(stop.file.line(), "cannot write xyzTx01d.txt");
-  }
+  expectStop("cannot write xyzTx01d.txt");
 }
 
 TEST(SeriesconvConversion, MonthsCompletedBeforeADelayedRejectionAreWritten) {
