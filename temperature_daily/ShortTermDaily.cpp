@@ -8,13 +8,15 @@
 //   Q         in      quality flags (station, kept year, month)
 //   DQ        in-out  day flags (station, kept year, month, day): 2 becomes 4; days of a dated
 //                     window 4 outside the anomaly (up to its last day only when
-//                     walkEndsAtAnomaly) and 3 inside it (after its first day)
+//                     walkEndsAtAnomaly), and of a corrected anomaly 4 on its first day and 3
+//                     after it; the days of an anomaly left uncorrected keep their flags
 //   DCI       in-out  daily confidence indicators (network axis): 2 becomes 4
 //   CM        in      correlation matrix (diagonal 0)
 //   Dr        in      reader daily anomalies (kept axis)
-//   Dp        in-out  pre-homogenized daily anomalies: Dr + correction over a corrected window
+//   Dp        in-out  pre-homogenized daily anomalies: Dr + correction over a corrected window;
+//                     Dr on the days of the run months of an uncorrected one that become 4
 //   Dc        in-out  corrected daily anomalies: the references; U + correction over a
-//                     corrected window of the candidate
+//                     corrected window of the candidate, U where Dp gets Dr
 //   Du, Dh    in-out  uncorrected and homogenized daily series (network axis): the values
 //                     written to Dp and Dc, at network year KY(kept year)
 //   cnt       out     number of list entries per station
@@ -144,10 +146,16 @@ void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L
       int s0 = 0, e0 = 0;
       float sdIn = 0.0f;
       mestreud(series, n, f0, l0, s0, e0, corr, sdIn);
+      const bool corrected = 2.0f * sdW > sdIn;
 
-      // The months of the series, days numbered t = 1..n as in the series.
+      // The months of the series, days numbered t = 1..n as in the series. A day outside the
+      // anomaly becomes a valid day (4); so does its first day when the anomaly is corrected.
+      // When it is not, the days of the run months that become valid get their observations
+      // back in place of the estimates that the earlier fillings gave the outlier months, and
+      // the anomaly's days, its first one included, keep their flags for the final filling.
       auto flagOf = [&](int q) { return Q(s, keptOfPos(q), monthOfPos(q)); };
       auto outsideRun = [&](int q) { return q < X || q > Y; };
+      const int lastBefore = corrected ? s0 : s0 - 1;
       int t = 0;
       bool ended = false;
       for (int q = a; q <= b && !ended; ++q) {
@@ -155,7 +163,15 @@ void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L
         if (!inHom(y) || f == 9 || (f > 6 && outsideRun(q))) continue;
         for (int d = 1; d <= DCk(y, m) && !ended; ++d) {
           ++t;
-          if ((t <= s0 || t > e0) && DQ(s, y, m, d) <= 8) DQ(s, y, m, d) = 4;
+          if ((t <= lastBefore || t > e0) && DQ(s, y, m, d) <= 8) {
+            DQ(s, y, m, d) = 4;
+            if (!corrected && !outsideRun(q)) {
+              Dp(s, y, m, d) = Dr(s, y, m, d);
+              Dc(s, y, m, d) = U(y, m, d);
+              Du(s, KY(y), m, d) = Dp(s, y, m, d);
+              Dh(s, KY(y), m, d) = Dc(s, y, m, d);
+            }
+          }
           if (t == s0) {
             dates(s, e, 1) = y;
             dates(s, e, 2) = m;
@@ -170,7 +186,7 @@ void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L
         }
       }
 
-      if (!(2.0f * sdW > sdIn)) continue;
+      if (!corrected) continue;
       sizes(s, e) = (e0 < n ? corr(e0 + 1) : 0.0f) - corr(e0);
       // The window months again, those flagged 9 included: their days keep the number of the
       // last numbered day and take its correction (0 before the first).

@@ -441,8 +441,10 @@ void relatid(int NS, int st, const Int1& cF1, const Int1& cL1, const Int3& Q, co
 // dated to the day (relatid, mestreud) on the expected values expected(s, y, m, d) and
 // corrected when homogeneous enough (day flags 3, Dp, Dc, Du and Dh rewritten over the
 // window). The dating walk flags the window's days outside the anomaly 4, when
-// walkEndsAtAnomaly only those up to the anomaly's last day. Day code 2 becomes 4 in DQ and
-// DCI. More than 300 entries in a station stop the run.
+// walkEndsAtAnomaly only those up to the anomaly's last day; when the anomaly is not
+// corrected, the days of its run months flagged 4 get their observations back in Dp, Dc, Du
+// and Dh, and its days keep their flags. Day code 2 becomes 4 in DQ and DCI. More than 300
+// entries in a station stop the run.
 void shortTermDaily(int NS, int K, const Int1& KY, const Int1& F1, const Int1& L1, const Int1& cF1,
                     const Int1& cL1, const Int3& Q, Flag4& DQ, Flag4& DCI, const Real2& CM, const Real4& Dr,
                     Real4& Dp, Real4& Dc, Real4& Du, Real4& Dh, Int1& cnt, Int3& dates, Real2& sizes,

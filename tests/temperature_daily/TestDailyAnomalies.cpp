@@ -178,18 +178,48 @@ TEST(Daily1u, ExpectedValuesFromTheDailyCorrectionAndTheWalkEndsAtTheAnomaly) {
   }
 }
 
+// Days alternating +-8 in mid-May: the anomaly's own scatter exceeds twice the window's, so it
+// is dated but not corrected. The earlier fillings had put estimates into the outlier month;
+// its days outside the anomaly become valid and get their observations back (the reader's
+// day, and the expected value as the corrected one), the anomaly's days, its first one
+// included, keep flag 8 and their values for the final filling. daily1u's walk ends at the
+// anomaly, so there only the days before it become valid.
 TEST(Daily1b, ScatteredAnomalyIsDatedButNotCorrected) {
-  // Days alternating +-8 in May: the anomaly's own scatter exceeds twice the window's.
-  AnomalyNet net(3);
-  for (int d = 1; d <= 31; ++d) net.Dr(1, 2, 5, d) += d % 2 == 0 ? 8.0f : -8.0f;
-  net.flag(1, 2, 5, 8);
-  const Real4 Dp0 = net.Dp;
-  net.run();
-  ASSERT_EQ(net.cnt(1), 1);
-  EXPECT_EQ(net.sizes(1, 1), kMissing);
-  EXPECT_EQ(net.dates(1, 1, 1), 2);
-  for (int d = 1; d <= 31; ++d) EXPECT_EQ(net.Dp(1, 2, 5, d), Dp0(1, 2, 5, d));
-  for (int d = 1; d <= 31; ++d) EXPECT_NE(net.DQ(1, 2, 5, d), 3);
+  for (const bool oneComponent : {false, true}) {
+    SCOPED_TRACE(oneComponent ? "daily1u" : "daily1b");
+    AnomalyNet net(3);
+    for (int d = 12; d <= 20; ++d) net.Dr(1, 2, 5, d) += d % 2 == 0 ? 8.0f : -8.0f;
+    net.flag(1, 2, 5, 8);
+    for (int d = 1; d <= 31; ++d) {
+      net.DQ(1, 2, 5, d) = 8;
+      net.Dp(1, 2, 5, d) = net.Du(1, 2, 5, d) = 20.0f + static_cast<float>(d);  // the estimates
+      net.Dc(1, 2, 5, d) = net.Dh(1, 2, 5, d) = 40.0f + static_cast<float>(d);
+    }
+    net.T1.fill(0.5f);
+    net.TD.fill(0.5f);
+    const Real4 Dp0 = net.Dp, Dc0 = net.Dc;
+    oneComponent ? net.runU() : net.run();
+    ASSERT_EQ(net.cnt(1), 1);
+    EXPECT_EQ(net.sizes(1, 1), kMissing);
+    const std::vector<int> e = net.entry(1);
+    ASSERT_TRUE(e[0] == 2 && e[1] == 5 && e[3] == 2 && e[4] == 5) << "the anomaly lies in May";
+    const int s0 = e[2], e0 = e[5];
+    ASSERT_TRUE(s0 > 1 && e0 < 31) << s0 << ".." << e0;
+    for (int d = 1; d <= 31; ++d) {
+      const bool valid = d < s0 || (d > e0 && !oneComponent);
+      if (valid) {
+        EXPECT_EQ(net.DQ(1, 2, 5, d), 4) << d;
+        EXPECT_EQ(net.Dp(1, 2, 5, d), net.Dr(1, 2, 5, d)) << d;
+        EXPECT_EQ(net.Dc(1, 2, 5, d), net.Dr(1, 2, 5, d) + 0.5f) << d;
+      } else {
+        EXPECT_EQ(net.DQ(1, 2, 5, d), 8) << d;
+        EXPECT_EQ(net.Dp(1, 2, 5, d), Dp0(1, 2, 5, d)) << d;
+        EXPECT_EQ(net.Dc(1, 2, 5, d), Dc0(1, 2, 5, d)) << d;
+      }
+      EXPECT_EQ(net.Du(1, 2, 5, d), net.Dp(1, 2, 5, d)) << d;
+      EXPECT_EQ(net.Dh(1, 2, 5, d), net.Dc(1, 2, 5, d)) << d;
+    }
+  }
 }
 
 TEST(Daily1b, FewGoodMonthsOrReferencesGiveMonthPrecision) {

@@ -362,6 +362,76 @@ TEST_P(DailyRun, NetworkWithoutKeptYears) {
   EXPECT_EQ(lines("KZERO01f.txt").size(), 1u);
 }
 
+// A gross daily value of the example network (5 October 1981 at station 3, which has no
+// break): its month becomes an outlier and is filled, and a short-term anomaly around the day
+// is dated but too scattered to be corrected. The anomaly's days, its first one included, are
+// filled, and every day coded as observed holds its observation (the station is not
+// corrected, so its value as read): the days of the month that the filling had estimated get
+// their observations back. (In talven3td a day of 999.9 gives the station a break, which
+// corrects its observed days, so only -40.0 is tried there.)
+TEST_P(DailyRun, DaysAroundAnUncorrectedAnomalyKeepTheirObservations) {
+  const bool oneComponent = GetParam().sizes == 1;
+  const std::vector<const char*> grossValues =
+      oneComponent ? std::vector<const char*>{"-40.0"} : std::vector<const char*>{"999.9", "-40.0"};
+  for (const char* gross : grossValues) {
+    SCOPED_TRACE(gross);
+    test::TempDir dir;
+    for (int s = 1; s <= 8; ++s) {
+      const std::string f = stationFileName("EXDAY", s, "d.txt");
+      std::filesystem::copy_file(test::sourceDir() + "/examples/daily/network/" + f, f);
+    }
+    std::string text = test::readFile("EXDAY03d.txt");
+    const std::size_t at = text.find("\n1981 10 ");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream rec(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
+    std::string item, edited;
+    for (int i = 0; rec >> item; ++i) edited += (i > 0 ? " " : "") + (i == 6 ? std::string(gross) : item);
+    text.replace(at + 1, text.find('\n', at + 1) - at - 1, edited);
+    test::writeFile("EXDAY03d.txt", text);
+    test::writeExampleAttab();
+    ASSERT_EQ(test::runBuilt(GetParam().name, everyItem(test::synthDailySetup(8, 30, 0, 1981), "EXDAY")), 0)
+        << test::readFile(".stderr");
+
+    // The station's one anomaly: 1981, dated to the day, not corrected.
+    const auto brk = lines("EXDAYbrk.txt");
+    std::vector<int> when;
+    for (std::size_t i = 0; i + 1 < brk.size(); ++i) {
+      if (brk[i].rfind("  3  ", 0) != 0 || brk[i][9] != '-') continue;  // station 3's header
+      std::istringstream in(brk[i + 1]);
+      int v = 0;
+      for (int f = 0; f < 7 && in >> v; ++f) when.push_back(v);
+      float size = 0.0f;
+      in >> size;
+      EXPECT_EQ(size, kMissing);
+    }
+    ASSERT_EQ(when.size(), 7u);
+    const int from = dayNumber(when[1], when[2], when[3]), to = dayNumber(when[4], when[5], when[6]);
+    ASSERT_TRUE(from <= dayNumber(1981, 10, 5) && dayNumber(1981, 10, 5) <= to);
+
+    const auto in = values("EXDAY03d.txt", 2), u = values("EXDAY03u.txt", 2), codes = values("EXDAY03i.txt", 2);
+    const auto l = lines("EXDAY03i.txt");
+    for (std::size_t r = 0; r < codes.size(); ++r) {
+      const int year = std::stoi(l[r + 1].substr(0, 4)), month = std::stoi(l[r + 1].substr(4, 4));
+      for (std::size_t d = 0; d < u[r].size(); ++d) {
+        const int day = dayNumber(year, month, static_cast<int>(d) + 1);
+        const int code = static_cast<int>(codes[r][d]);
+        if (code <= 4) {
+          EXPECT_EQ(u[r][d], in[r][d]) << year << " " << month << " " << d + 1 << " code " << code;
+        }
+        if (year != 1981 || month != 10) continue;
+        // October: the anomaly's days are filled; the days before it, and in TALVEN3bd the
+        // days after it too, are observed.
+        const bool observed = day < from || (day > to && !oneComponent);
+        if (day >= from && day <= to) {
+          EXPECT_GE(code, 5) << "October " << d + 1;
+        } else if (observed) {
+          EXPECT_EQ(code, 1) << "October " << d + 1;
+        }
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(DailyTemperaturePrograms, DailyRun,
                          testing::Values(DailyProgram{"TALVEN3bd", 2, " Raw and homogenized monthly anomaly series ? Y/N"},
                                          DailyProgram{"talven3td", 1, " Raw and homogen. monthly anomaly series ? Y/N"}),
