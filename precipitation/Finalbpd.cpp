@@ -20,8 +20,9 @@
 // The monthly code is the integer part of the 8th largest of the month's day codes plus 0.1:
 // a month with at most 7 days coded above 2 is coded 2 or lower, one with 8 or more gets the
 // 8th highest of their codes. A day still missing (-98 or below: the correction leaves -999.9
-// for a dropped-year day of -0.01 or below) is -999.9 in every daily series, and its month
-// -999.9 in s, t and h. Stops with " More than 300 outliers(?) in series: " and, on a
+// for a dropped-year day of -0.01 or below, valid as read when above -0.1) is -999.9 in
+// every daily series and coded 9, whatever its code was, and its month is -999.9 in s, t and
+// h. Stops with " More than 300 outliers(?) in series: " and, on a
 // write error, " I/O error in writing the results, series: ", each with the station number.
 #include <array>
 #include <memory>
@@ -76,6 +77,7 @@ void writeResults(int NS, int NY, const Int1& KY, const RunSettings& rs, const I
         for (int d = 1; d <= nd; ++d) {
           if (Dh(s, y, m, d) <= -98.0f) {
             Dh(s, y, m, d) = kMissing;
+            DC(s, y, m, d) = 9;
             missingDay = true;
           }
           Dg(y, m, d) = Dh(s, y, m, d);

@@ -15,6 +15,8 @@
 //   minPerMonth   (in)  valid values each calendar month needs in the period (9)
 //   names         (out) station names, 40 characters, 1..ns
 //   baseYear      (in)  first year - 1
+// Each stop names the file at fault on standard error; a line of "names.dat" whose name is
+// blank names no series file, and the stop says so.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -53,7 +55,8 @@ void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real
   std::string line;
   if (!getRecord(in, line)) {
     if (in.bad()) readError(0);
-    fatal(Record() << " Unexpected EOF in series: " << s << 0, cannotRead(file));
+    // A blank name in "names.dat" names no file: that line is at fault.
+    fatal(Record() << " Unexpected EOF in series: " << s << 0, file.empty() ? namesNoFile("names.dat", s) : earlyEnd(file));
   }
   name = readFieldA(line, 40);
 
@@ -68,7 +71,7 @@ void readSeries(int s, int ny, int baseYear, const std::string& fileName11, Real
     } catch (const ReadError&) {
       readError(y);
     } catch (const EndOfInput&) {
-      fatal(Record() << " Unexpected EOF in series: " << s << y, cannotRead(file));
+      fatal(Record() << " Unexpected EOF in series: " << s << y, earlyEnd(file));
     }
     if (year != baseYear + y) readError(y);
   }
@@ -227,7 +230,7 @@ void elokep1(int ns, int ny, Int1& first, Int1& last, Real3& raw, Real3& transfo
     for (int i = 1; i <= ns; ++i) {
       if (!getRecord(in, line)) {
         if (in.bad()) fatal(Record() << " Error when the names are read" << i, cannotRead("names.dat"));
-        fatal(Record() << " Unexpected EOF in reading names " << i, cannotRead("names.dat"));
+        fatal(Record() << " Unexpected EOF in reading names " << i, earlyEnd("names.dat"));
       }
       files[static_cast<std::size_t>(i)] = readFieldA(line, 11);
     }

@@ -13,8 +13,9 @@
 //   names        out  station names (40 characters), index 1..NS
 //   minLen       in   minimum period length L (at least L + 1 kept years)
 //   baseYear     in   first year - 1
-// A missing, unreadable or empty station file ends the run with a run-time error naming the
-// file; no file is created. A year record that cannot be read, also one holding a value the
+// A station file that does not exist, cannot be opened or read, or has no readable
+// station-name record ends the run with a run-time error that says so and names the file; no
+// file is created. A year record that cannot be read, also one holding a value the
 // reals refuse, stops the run with the read error of the file.
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // every break insignificant, stops the run with msg.readError (temperature: "Error when an
 // auxiliary file is read"); a file that ends early, or does not exist (it is never created),
 // with msg.endOfFile (temperature: "Unexpected EOF in reading auxiliary files"). Every stop
-// names the file.
+// names the file (an early end: that it ends early, or does not exist).
 
 #include "core/input/input.h"
 
@@ -20,7 +20,7 @@ SignificanceTable readAttab(const std::string& path, const AttabMessages& msg) {
   for (int i = 1; i <= 200; ++i) {
     if (!getRecord(f, line)) {
       if (f.bad()) fatal(Record() << msg.readError, cannotRead(path));
-      fatal(Record() << msg.endOfFile, cannotRead(path));
+      fatal(Record() << msg.endOfFile, earlyEnd(path));
     }
     try {
       att(i) = readFieldF(line, 7, 3);

@@ -14,6 +14,7 @@
 // " Unexpected EOF in series: ", s and the year index (0 when the name is missing); data
 // after the last month with " Longer file than expected, series :" and s. A missing file reads
 // as an empty one, so it ends with " Unexpected EOF in series: ", s and 0; it is not created.
+// Each stop names the file: an early end says that it ends early, or that it does not exist.
 #include "core/input/input.h"
 
 namespace homog {
@@ -41,7 +42,7 @@ void readDailyStation(int s, int NY, const std::string& network, int baseYear, c
   } catch (const ReadError&) {
     fatal(Record() << " Error when the input file is read" << file << s << y, cannotRead(file));
   } catch (const EndOfInput&) {
-    fatal(Record() << " Unexpected EOF in series: " << s << y, cannotRead(file));
+    fatal(Record() << " Unexpected EOF in series: " << s << y, earlyEnd(file));
   }
   // Nothing may follow the last month of the last year.
   stationFileEnd(rd, file, s, NY);

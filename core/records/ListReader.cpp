@@ -1,6 +1,6 @@
 // ListReader: free-format (list-directed) reads of integers, reals and texts from a text
-// stream, and getRecord, the line reader that treats "\r\n", "\n" and a lone "\r" as line ends
-// and takes at most kMaxRecordLength characters of a line.
+// stream, and readRecord and getRecord, the line readers that treat "\r\n", "\n" and a lone
+// "\r" as line ends and take at most kMaxRecordLength characters of a line.
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,8 +12,6 @@
 namespace homog {
 
 namespace {
-
-enum class LineRead { Line, End, Unreadable, TooLong };
 
 // One line into *line, at most kMaxRecordLength characters: reading stops at the first
 // character past the bound (TooLong, line emptied), so an endless line cannot grow memory.
@@ -53,11 +51,13 @@ LineRead readLine(std::istream& in, std::string* line) {
 
 }  // namespace
 
-bool getRecord(std::istream& in, std::string& line) {
+LineRead readRecord(std::istream& in, std::string& line) {
   const LineRead r = readLine(in, &line);
   if (r == LineRead::TooLong) in.setstate(std::ios::badbit);  // the file's read error
-  return r == LineRead::Line;
+  return r;
 }
+
+bool getRecord(std::istream& in, std::string& line) { return readRecord(in, line) == LineRead::Line; }
 
 namespace {
 

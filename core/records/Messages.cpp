@@ -22,6 +22,9 @@ std::string FileFault::line() const {
   switch (kind) {
     case Kind::Write: return "cannot write " + path;
     case Kind::Content: return "in " + path;
+    case Kind::EndsEarly: return path + " ends early";
+    case Kind::Missing: return path + " does not exist";
+    case Kind::NoFileName: return "line " + std::to_string(lineNo) + " of " + path + " names no series file (blank name)";
     case Kind::Read: break;
   }
   return "cannot read " + path;

@@ -98,6 +98,8 @@ class ListReader {
   std::string readText(int len);
   // Number of lines consumed so far (for messages).
   int lineNumber() const { return lineNo_; }
+  // After a read error: true when it was a line longer than kMaxRecordLength.
+  bool lineTooLong() const { return skipRest_; }
 
  private:
   std::string nextItem(bool* quoted);
@@ -116,29 +118,45 @@ class ListReader {
 float readFieldF(std::string_view record, int width, int decimals);
 // "(Aw)" read: the first w characters, padded with blanks.
 std::string readFieldA(std::string_view record, int width);
-// One line of a text stream; a carriage return before the line end is dropped.
-// Returns false at the end of the stream, and when the stream cannot be read (a folder, an
-// input error) or the line is longer than kMaxRecordLength: then in.bad() is set and no
-// exception escapes.
+// The outcome of reading one line: a line, the end of the stream, a stream that cannot be
+// read (a file that could not be opened, an input error), a line longer than
+// kMaxRecordLength.
+enum class LineRead { Line, End, Unreadable, TooLong };
+// One line of a text stream; a carriage return before the line end is dropped. At the end
+// of the stream the result is End; when the stream cannot be read or the line is too long,
+// in.bad() is set too. No exception escapes.
+LineRead readRecord(std::istream& in, std::string& line);
+// readRecord(in, line) == LineRead::Line.
 bool getRecord(std::istream& in, std::string& line);
 // Opens an input text file for reading only. A file that does not exist reads as empty (the
-// stream fails without bad()); one that exists but cannot be opened is a failed read
-// (bad() is set), so that its reader gives its read error and not its end of file.
+// stream fails without bad()); one that exists but cannot be opened, a folder of that name
+// too, is not opened and is a failed read (bad() is set), so that its reader gives its read
+// error and not its end of file.
 std::ifstream openInput(const std::string& path);
 
 // ---------------------------------------------------------------------------------------
 // The file at fault of a stop, when the program knows it: one it could not read or write,
-// or one whose content is wrong (data after the last record).
+// one that ends early or does not exist, one whose content is wrong (data after the last
+// record), or a list of file names with a line that names no file.
 struct FileFault {
-  enum class Kind { Read, Write, Content };
+  enum class Kind { Read, Write, Content, EndsEarly, Missing, NoFileName };
   std::string path;  // empty: no file known
   Kind kind = Kind::Read;
-  // "cannot read <path>", "cannot write <path>" or "in <path>"; empty without a path.
+  int lineNo = 0;  // NoFileName: the line of path
+  // "cannot read <path>", "cannot write <path>", "in <path>", "<path> ends early",
+  // "<path> does not exist" or "line <lineNo> of <path> names no series file (blank name)";
+  // empty without a path.
   std::string line() const;
 };
 inline FileFault cannotRead(std::string path) { return {std::move(path), FileFault::Kind::Read}; }
 inline FileFault cannotWrite(std::string path) { return {std::move(path), FileFault::Kind::Write}; }
 inline FileFault inFile(std::string path) { return {std::move(path), FileFault::Kind::Content}; }
+inline FileFault namesNoFile(std::string path, int lineNo) {
+  return {std::move(path), FileFault::Kind::NoFileName, lineNo};
+}
+// The file at fault of a read that meets the end of its input file early: the file ends
+// early, or, when it does not exist (a missing input file reads as empty), it is missing.
+FileFault earlyEnd(std::string path);
 
 // Stops. A fatal stop carries the record for "Error message.txt"; a console stop carries a
 // record written to the console; both carry the file at fault when known. A run-time error

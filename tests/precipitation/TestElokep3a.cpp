@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
 
 #include "precipitation/pr.h"
 #include "support/support.h"
@@ -175,16 +179,48 @@ TEST(Elokep3a, RecordsAndMessages) {
   r.run();
   EXPECT_EQ(r.Pn(3, 4, 12), 12.0f);
   EXPECT_EQ(r.names[3].substr(0, 8), "Station ");
-  // Station files are only read: a missing one is a run-time error naming it.
-  std::remove("PRECP04.txt");
-  Read r4(4, 10);
-  try {
-    r4.run();
-    ADD_FAILURE();
-  } catch (const RunTimeError& e) {
-    EXPECT_NE(std::string(e.what()).find("PRECP04.txt"), std::string::npos);
+}
+
+// The station-name item has no read error of its own: a file without a readable one is a
+// run-time error that says what is wrong and names the file; station files are only read.
+TEST(Elokep3a, FileWithoutReadableNameItemIsARunTimeErrorThatSaysWhy) {
+  namespace fs = std::filesystem;
+  const std::string file = "PRECP04.txt";
+  std::string good = "Rain_04\n";
+  for (int y = 1; y <= 10; ++y) good += std::to_string(1950 + y) + " 1 2 3 4 5 6 7 8 9 10 11 12\n";
+  const struct {
+    const char* what;
+    std::function<void()> make;  // station 4's file, after it was removed
+    std::string message;
+  } cases[] = {
+      {"missing", [] {}, "the station file \"PRECP04.txt\" does not exist"},
+      {"folder of that name", [&] { fs::create_directory(file); }, "cannot open the station file \"PRECP04.txt\""},
+      {"mode 000", [&] { test::writeFile(file, good); fs::permissions(file, fs::perms::none); },
+       "cannot open the station file \"PRECP04.txt\""},
+      {"empty", [&] { test::writeFile(file, ""); }, "the station file \"PRECP04.txt\" has no station-name record"},
+      {"blank lines only", [&] { test::writeFile(file, "\n  \n"); },
+       "the station file \"PRECP04.txt\" has no station-name record"},
+      {"name line past the record bound", [&] { test::writeFile(file, std::string(kMaxRecordLength + 1, 'a') + "\n" + good); },
+       "the station-name line of \"PRECP04.txt\" is longer than 1048576 characters"},
+      {"name item that cannot be read", [&] { test::writeFile(file, "/Rain\n" + good.substr(8)); },
+       "the station-name record of \"PRECP04.txt\" cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "mode 000" && geteuid() == 0) continue;  // root opens it
+    test::TempDir dir;
+    for (int s = 1; s <= 3; ++s) test::writeFile(stationFileName(kNet, s, ".txt"), good);
+    c.make();
+    Read r(4, 10);
+    try {
+      r.run();
+      ADD_FAILURE() << "no error";
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.message, c.message);
+    }
+    EXPECT_EQ(fs::exists(file), std::string(c.what) != "missing");
+    EXPECT_FALSE(test::fileExists("Error message.txt"));
   }
-  EXPECT_FALSE(test::fileExists("PRECP04.txt"));
 }
 
 }  // namespace

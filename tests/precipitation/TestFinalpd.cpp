@@ -158,7 +158,8 @@ TEST(Finalupd, WithoutCompletedSeriesTheOutsideFilledDayIsCodedNine) {
 
 // The final correction leaves -999.9 for a day of a dropped year that is valid as read but
 // not above -0.01 (here June 1899 of station 1, coded 2): the day is missing in every daily
-// series, and its month in s, t and h, never summed into a total.
+// series and coded 9 in the i file, and its month is missing in s, t and h, never summed into
+// a total; the month's code is still the 8th largest of its day codes.
 TEST(Finalupd, ADayStillMissingIsNeverSummed) {
   test::TempDir dir;
   Writer w;
@@ -173,6 +174,8 @@ TEST(Finalupd, ADayStillMissingIsNeverSummed) {
     EXPECT_EQ(field(w.lines(1, file)[jun1899], 7, 7, 6), "    1.0") << file;
   }
   EXPECT_EQ(w.lines(1, "m.txt")[6], "1899  6 -99900");
+  EXPECT_EQ(field(w.lines(1, "i.txt")[jun1899], 8, 4, 5), "   9");
+  EXPECT_EQ(field(w.lines(1, "i.txt")[jun1899], 8, 4, 6), "   1");
 }
 
 }  // namespace

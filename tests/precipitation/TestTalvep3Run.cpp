@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -167,6 +168,40 @@ TEST(Talvep3Run, FatalStopOfAStage) {
   EXPECT_EQ(test::readFile("Error message.txt"), "  Longer file than expected, series : 3\n");
   EXPECT_FALSE(test::fileExists("Control message.txt"));
   EXPECT_FALSE(test::fileExists("PSTOPbrk.txt"));
+}
+
+// A station file without a readable station-name item stops the run with a run-time error
+// that says what is wrong with the file (status 2), and no "Error message.txt".
+TEST(Talvep3Run, StationFileWithoutNameItemIsARunTimeError) {
+  const auto net = test::makeSynthPrecipNetwork(brokenNetwork(false));
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+    const char* stderrText;
+  } cases[] = {
+      {"missing", [] { std::filesystem::remove("PNAME03.txt"); },
+       "run-time error: the station file \"PNAME03.txt\" does not exist\n"},
+      {"a folder of that name", [] {
+         std::filesystem::remove("PNAME03.txt");
+         std::filesystem::create_directory("PNAME03.txt");
+       }, "run-time error: cannot open the station file \"PNAME03.txt\"\n"},
+      {"empty", [] { test::writeFile("PNAME03.txt", ""); },
+       "run-time error: the station file \"PNAME03.txt\" has no station-name record\n"},
+      {"name line past the record bound",
+       [] { test::writeFile("PNAME03.txt", std::string(kMaxRecordLength + 1, 'n') + "\n" + test::readFile("PNAME03.txt")); },
+       "run-time error: the station-name line of \"PNAME03.txt\" is longer than 1048576 characters\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::writePrecipFiles(net, "PNAME");
+    test::writeExampleAttab();
+    c.edit();
+    EXPECT_EQ(test::runBuilt("talvep3", "PNAME\n10\n1921\n80\n0\nY\nY\nY\n"), 2);
+    EXPECT_EQ(test::readFile(".stderr"), c.stderrText);
+    EXPECT_FALSE(test::fileExists("Error message.txt"));
+    EXPECT_FALSE(test::fileExists("PNAMEbrk.txt"));
+  }
 }
 
 }  // namespace

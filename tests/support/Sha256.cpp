@@ -57,11 +57,12 @@ std::string sha256Hex(std::string_view bytes) {
   std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                     0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
   const std::size_t n = bytes.size();
-  std::size_t at = 0;
-  for (; at + 64 <= n; at += 64) compress(h, reinterpret_cast<const unsigned char*>(bytes.data() + at));
-  // The last bytes, the 0x80 marker, zeros and the length in bits in one or two blocks.
+  // The whole blocks, then the last n % 64 bytes, the 0x80 marker, zeros and the length in bits
+  // in one or two blocks of tail (rest < 64, so the marker always lies inside tail).
+  const std::size_t rest = n % 64;
+  const std::size_t at = n - rest;
+  for (std::size_t b = 0; b < at; b += 64) compress(h, reinterpret_cast<const unsigned char*>(bytes.data() + b));
   std::array<unsigned char, 128> tail{};
-  const std::size_t rest = n - at;
   for (std::size_t i = 0; i < rest; ++i) tail[i] = static_cast<unsigned char>(bytes[at + i]);
   tail[rest] = 0x80;
   const std::size_t blocks = rest + 9 <= 64 ? 1 : 2;

@@ -275,14 +275,15 @@ TEST_P(DailyRun, FatalStops) {
     test::writeDailyFiles(net, "FATAL");
     EXPECT_EQ(test::runBuilt(GetParam().name, "FATAL\n4\n1951\n12\nY\nY\n"), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in reading auxiliary files\n");
-    EXPECT_EQ(test::readFile(".stderr"), "  Unexpected EOF in reading auxiliary files\ncannot read attab.dat\n");
+    EXPECT_EQ(test::readFile(".stderr"), "  Unexpected EOF in reading auxiliary files\nattab.dat does not exist\n");
     EXPECT_FALSE(test::fileExists("attab.dat"));
   }
 }
 
 // Errors of a daily station file stop the run with exit status 1 and the file's record in
-// "Error message.txt"; a missing file reads as an empty one and is not created. A stale
-// "Error message.txt" of an earlier run is replaced.
+// "Error message.txt", and standard error says what is wrong with the file; a missing file
+// reads as an empty one and is not created. A stale "Error message.txt" of an earlier run is
+// replaced.
 TEST_P(DailyRun, StationFileErrorsStopWithTheirRecords) {
   const auto net = test::makeSynthDailyNetwork(test::synthDailySetup(4, 12, 8, 1951));
   const std::string dialogue = "FAULT\n4\n1951\n12\nY\nY\n";
@@ -291,12 +292,16 @@ TEST_P(DailyRun, StationFileErrorsStopWithTheirRecords) {
     const char* name;
     std::function<void(std::string&)> edit;  // the text of station 3's file
     const char* record;
+    const char* file;  // the line naming the file on standard error
   } cases[] = {
-      {"missing file", nullptr, "  Unexpected EOF in series:  3 0"},
-      {"empty file", [](std::string& t) { t.clear(); }, "  Unexpected EOF in series:  3 0"},
+      {"missing file", nullptr, "  Unexpected EOF in series:  3 0", "FAULT03d.txt does not exist"},
+      {"empty file", [](std::string& t) { t.clear(); }, "  Unexpected EOF in series:  3 0", "FAULT03d.txt ends early"},
+      {"file ending in 1955", [](std::string& t) { t.resize(t.find("\n1956  1") + 1); },
+       "  Unexpected EOF in series:  3 6", "FAULT03d.txt ends early"},
       {"wrong month", [](std::string& t) { t.replace(t.find("\n1953  5") + 6, 2, " 6"); },
-       "  Error when the input file is readFAULT03d.txt 3 3"},
-      {"one value too many", [](std::string& t) { t += "  1.5\n"; }, "  Longer file than expected, series : 3"},
+       "  Error when the input file is readFAULT03d.txt 3 3", "cannot read FAULT03d.txt"},
+      {"one value too many", [](std::string& t) { t += "  1.5\n"; }, "  Longer file than expected, series : 3",
+       "in FAULT03d.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,6 +318,7 @@ TEST_P(DailyRun, StationFileErrorsStopWithTheirRecords) {
     }
     EXPECT_EQ(test::runBuilt(GetParam().name, dialogue), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), std::string(c.record) + "\n");
+    EXPECT_EQ(test::readFile(".stderr"), std::string(c.record) + "\n" + c.file + "\n");
     EXPECT_EQ(test::fileExists(file), c.edit != nullptr);
   }
 }

@@ -105,8 +105,9 @@ TEST(Talven3aRun, MissingStationFileIsReportedAndNotCreated) {
 }
 
 // Input the run cannot hold or cannot read stops it with the message of the file's read error
-// (status 1), or, for the station-name record, which has none, with a run-time error naming
-// the file (status 2); nothing is written in place of the inputs.
+// (status 1), or, for the station-name record, which has none, with a run-time error on
+// standard error that says what is wrong with the file (status 2, no "Error message.txt");
+// nothing is written in place of the inputs.
 TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
   SynthSetup setup;
   setup.ns = 8;
@@ -128,11 +129,14 @@ TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
       std::filesystem::create_directory(name);
     };
   };
+  const auto station5 = [](const std::string& text) {
+    return [=] { test::writeFile("HUGEV05.txt", text); };
+  };
   struct {
     const char* what;
     std::function<void()> edit;
     int status;
-    const char* message;  // "Error message.txt", or the file named on standard error
+    std::string message;  // "Error message.txt", or standard error (status 2)
     const char* file;     // the line naming the file at fault on standard error (status 1)
   } cases[] = {
       {"1e39 in April", value("1e39"), 1, "  Error when the input file is readHUGEV07.txt 7 10\n",
@@ -146,7 +150,14 @@ TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
       // The spatial-correlation file's write error has the record of the table's read error.
       {"r1.dat a folder", folder("HUGEVr1.dat"), 1, "  Error when an auxiliary file is read\n",
        "cannot write HUGEVr1.dat\n"},
-      {"station file a folder", folder("HUGEV05.txt"), 2, "HUGEV05.txt", nullptr},
+      {"station file missing", [] { std::filesystem::remove("HUGEV05.txt"); }, 2,
+       "run-time error: the station file \"HUGEV05.txt\" does not exist\n", nullptr},
+      {"station file a folder", folder("HUGEV05.txt"), 2,
+       "run-time error: cannot open the station file \"HUGEV05.txt\"\n", nullptr},
+      {"station file empty", station5(""), 2,
+       "run-time error: the station file \"HUGEV05.txt\" has no station-name record\n", nullptr},
+      {"station-name line past the record bound", station5(std::string(kMaxRecordLength + 1, 'n') + "\n"), 2,
+       "run-time error: the station-name line of \"HUGEV05.txt\" is longer than 1048576 characters\n", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,7 +173,7 @@ TEST(Talven3aRun, ValuesTooLargeAndUnreadableInputsStopTheRun) {
       EXPECT_EQ(test::readFile(".stderr"), c.message + std::string(c.file));
     } else {
       EXPECT_FALSE(test::fileExists("Error message.txt"));
-      EXPECT_NE(test::readFile(".stderr").find(c.message), std::string::npos);
+      EXPECT_EQ(test::readFile(".stderr"), c.message);
     }
     EXPECT_FALSE(test::fileExists("HUGEV07s.txt"));
   }

@@ -213,6 +213,7 @@ TEST(PluvnetReader, FatalMessages) {
     const char* what;
     std::function<void()> files;
     std::string message;
+    std::string file;  // the line naming the file at fault on standard error
   };
   const int ny = 12;
   const auto good = [&](const std::string& f) { writeSeries(f, "Good", fullSeries(ny)); };
@@ -231,41 +232,45 @@ TEST(PluvnetReader, FatalMessages) {
   };
   const std::vector<Case> cases = {
       {"names.dat short", [&] { writeNames({"a.txt", "b.txt"}); },
-       "  Unexpected EOF in reading names  3"},
-      {"names.dat missing", [] {}, "  Unexpected EOF in reading names  1"},
+       "  Unexpected EOF in reading names  3", "names.dat ends early"},
+      {"names.dat missing", [] {}, "  Unexpected EOF in reading names  1", "names.dat does not exist"},
+      {"blank line in names.dat", [&] { writeNames({"a.txt", "", "c.txt"}); good("a.txt"); good("c.txt"); },
+       "  Unexpected EOF in series:  2 0", "line 2 of names.dat names no series file (blank name)"},
       {"series file missing", [&] { writeNames({"a.txt", "nofile.txt", "c.txt"}); good("a.txt"); },
-       "  Unexpected EOF in series:  2 0"},
+       "  Unexpected EOF in series:  2 0", "nofile.txt does not exist"},
       {"series file empty", [&] { writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt"); text("b.txt", ""); },
-       "  Unexpected EOF in series:  2 0"},
+       "  Unexpected EOF in series:  2 0", "b.txt ends early"},
       {"series file short", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
          text("b.txt", full.substr(0, full.find(std::to_string(kBase + 5))));
-       }, "  Unexpected EOF in series:  2 5"},
+       }, "  Unexpected EOF in series:  2 5", "b.txt ends early"},
       {"wrong year", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
          std::string t = full;
          t.replace(t.find(std::to_string(kBase + 4)), 4, "1777");
          text("b.txt", t);
-       }, "  Error when the input file is read b.txt       2 4"},
+       }, "  Error when the input file is read b.txt       2 4", "cannot read b.txt"},
       {"wrong year in a record cut short by the end of the file", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
          text("b.txt", full.substr(0, full.find(std::to_string(kBase + 5))) + "1777 1 2\n");
-       }, "  Unexpected EOF in series:  2 5"},
-      {"unreadable value", valueInYear3(" x "), "  Error when the input file is read b.txt       2 3"},
-      {"value beyond a float", valueInYear3(" 1e39 "), "  Error when the input file is read b.txt       2 3"},
+       }, "  Unexpected EOF in series:  2 5", "b.txt ends early"},
+      {"unreadable value", valueInYear3(" x "), "  Error when the input file is read b.txt       2 3",
+       "cannot read b.txt"},
+      {"value beyond a float", valueInYear3(" 1e39 "), "  Error when the input file is read b.txt       2 3",
+       "cannot read b.txt"},
       {"value beyond an F7.1 field", valueInYear3(" 1e30 "),
-       "  Error when the input file is read b.txt       2 3"},
+       "  Error when the input file is read b.txt       2 3", "cannot read b.txt"},
       {"series file a folder", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt");
          std::filesystem::create_directory("b.txt");
-       }, "  Error when the input file is read b.txt       2 0"},
+       }, "  Error when the input file is read b.txt       2 0", "cannot read b.txt"},
       {"names.dat a folder", [] { std::filesystem::create_directory("names.dat"); },
-       "  Error when the names are read 1"},
+       "  Error when the names are read 1", "cannot read names.dat"},
       {"further value", [&] { writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt"); text("b.txt", full + "\n 0.5\n"); },
-       "  Longer file than expected, series : 2"},
+       "  Longer file than expected, series : 2", "in b.txt"},
       {"unreadable item after the last year", [&] {
          writeNames({"a.txt", "b.txt", "c.txt"}); good("a.txt"); text("b.txt", full + "end\n");
-       }, "  Error when the input file is read b.txt       2 13"},
+       }, "  Error when the input file is read b.txt       2 13", "cannot read b.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -280,6 +285,7 @@ TEST(PluvnetReader, FatalMessages) {
       ADD_FAILURE() << "no stop";
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.record, c.message);
+      EXPECT_EQ(stop.file.line(), c.file);
     }
     // Input files are never created by the reader.
     EXPECT_FALSE(test::fileExists("nofile.txt"));
@@ -600,8 +606,14 @@ TEST(PluvnetProgram, FatalStopAndEndOfInput) {
   writeNames({"a.txt", "b.txt", "c.txt", "d.txt"});
   EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n20\n"), 1);
   EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in series:  1 0\n");
-  EXPECT_EQ(test::readFile(".stderr"), "  Unexpected EOF in series:  1 0\ncannot read a.txt\n");
+  EXPECT_EQ(test::readFile(".stderr"), "  Unexpected EOF in series:  1 0\na.txt does not exist\n");
   EXPECT_FALSE(test::fileExists("a.txt"));
+  // A blank first line of names.dat names no file: standard error names names.dat and the line.
+  writeNames({"", "b.txt", "c.txt", "d.txt"});
+  EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n20\n"), 1);
+  EXPECT_EQ(test::readFile("Error message.txt"), "  Unexpected EOF in series:  1 0\n");
+  EXPECT_EQ(test::readFile(".stderr"),
+            "  Unexpected EOF in series:  1 0\nline 1 of names.dat names no series file (blank name)\n");
   EXPECT_EQ(test::runBuilt("pluvnet", "4\n1901\n"), 2);
 }
 

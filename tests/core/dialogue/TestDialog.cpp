@@ -223,19 +223,20 @@ TEST(Talven3a, BadOrShortSignificanceTableStopsTheRun) {
   struct {
     const char* attab;  // nullptr: no file
     const char* message;
+    const char* file;  // the line naming the file on standard error
   } cases[] = {
-      {nullptr, "  Unexpected EOF in reading auxiliary files\n"},
-      {"0.5\n0.5\n", "  Unexpected EOF in reading auxiliary files\n"},
-      {"0.5\nabc\n", "  Error when an auxiliary file is read\n"},
-      {zeros.c_str(), "  Error when an auxiliary file is read\n"},
-      {negative.c_str(), "  Error when an auxiliary file is read\n"},
+      {nullptr, "  Unexpected EOF in reading auxiliary files\n", "attab.dat does not exist\n"},
+      {"0.5\n0.5\n", "  Unexpected EOF in reading auxiliary files\n", "attab.dat ends early\n"},
+      {"0.5\nabc\n", "  Error when an auxiliary file is read\n", "cannot read attab.dat\n"},
+      {zeros.c_str(), "  Error when an auxiliary file is read\n", "cannot read attab.dat\n"},
+      {negative.c_str(), "  Error when an auxiliary file is read\n", "cannot read attab.dat\n"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     if (c.attab) test::writeFile("attab.dat", c.attab);
     EXPECT_EQ(test::runBuilt("TALVEN3a", dialogue), 1);
     EXPECT_EQ(test::readFile("Error message.txt"), c.message);
-    EXPECT_EQ(test::readFile(".stderr"), c.message + std::string("cannot read attab.dat\n"));
+    EXPECT_EQ(test::readFile(".stderr"), c.message + std::string(c.file));
     EXPECT_EQ(test::fileExists("attab.dat"), c.attab != nullptr);  // never created
   }
   test::TempDir dir;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "core/core.h"
 #include "support/support.h"
 
@@ -280,28 +282,44 @@ TEST(Elok3a, FileErrorsStopWithTheirMessages) {
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.record, c.record);
       const bool longer = stop.record.starts_with("  Longer file");
-      EXPECT_EQ(stop.file.line(), longer ? "in TESTA02.txt" : "cannot read TESTA02.txt");
+      const bool early = stop.record.starts_with("  Unexpected EOF");
+      EXPECT_EQ(stop.file.line(), longer ? "in TESTA02.txt" : early ? "TESTA02.txt ends early" : "cannot read TESTA02.txt");
     }
   }
 }
 
-TEST(Elok3a, MissingEmptyOrUnreadableFileIsARunTimeErrorAndCreatesNothing) {
-  for (const char* what : {"missing", "empty", "folder"}) {
-    SCOPED_TRACE(what);
-    const std::string kind = what;
+// The station-name record has no read error of its own: a file without a readable one is a
+// run-time error that says what is wrong and names the file, and nothing is created.
+TEST(Elok3a, FileWithoutReadableNameRecordIsARunTimeErrorThatSaysWhy) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void()> make;  // station 3's file, after it was removed
+    std::string message;
+  } cases[] = {
+      {"missing", [] {}, "the station file \"TESTA03.txt\" does not exist"},
+      {"folder of that name", [] { fs::create_directory(fileOf(3)); }, "cannot open the station file \"TESTA03.txt\""},
+      {"mode 000", [] { test::writeFile(fileOf(3), "Name\n"); fs::permissions(fileOf(3), fs::perms::none); },
+       "cannot open the station file \"TESTA03.txt\""},
+      {"empty", [] { test::writeFile(fileOf(3), ""); }, "the station file \"TESTA03.txt\" has no station-name record"},
+      {"name line past the record bound", [] { test::writeFile(fileOf(3), std::string(kMaxRecordLength + 1, 'a') + "\n"); },
+       "the station-name line of \"TESTA03.txt\" is longer than 1048576 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "mode 000" && geteuid() == 0) continue;  // root opens it
     test::TempDir dir;
     test::writeMonthlyFiles(network(5, 20), kNet);
-    std::remove(fileOf(3).c_str());
-    if (kind == "empty") test::writeFile(fileOf(3), "");
-    if (kind == "folder") std::filesystem::create_directory(fileOf(3));
+    fs::remove(fileOf(3));
+    c.make();
     Read r(5, 20);
     try {
       r.run(1950);
       ADD_FAILURE() << "no error";
     } catch (const RunTimeError& e) {
-      EXPECT_NE(e.message.find("TESTA03.txt"), std::string::npos) << e.message;
+      EXPECT_EQ(e.message, c.message);
     }
-    EXPECT_EQ(std::filesystem::exists(fileOf(3)), kind != "missing");
+    EXPECT_EQ(fs::exists(fileOf(3)), std::string(c.what) != "missing");
     EXPECT_FALSE(test::fileExists("Error message.txt"));
   }
 }
