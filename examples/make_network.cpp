@@ -1,12 +1,16 @@
 // make_network: writes a synthetic network into the current directory: the station files
 // (monthly NAMEss.txt, daily NAMEssd.txt), and in the folder "truth" the true homogeneous
 // series (NAMEsstrue.txt, NAMEssdtrue.txt) in the same layout and "inserted.txt" listing the
-// inserted breaks and outliers.
+// inserted breaks, outliers and short-term inhomogeneities.
 //   make_network                      the example temperature network EXMPL (10 stations,
 //                                     1921-2000)
-//   make_network NAME NS NY FIRST SEED a temperature network of NS stations and NY years with
+//   make_network NAME NS NY FIRST SEED [SHORT]
+//                                     a temperature network of NS stations and NY years with
 //                                     random breaks, outliers, gaps and late starters (every
-//                                     tenth station) (for benchmarks and pinned results)
+//                                     tenth station) (for benchmarks and pinned results); with
+//                                     SHORT also that many short-term inhomogeneities at random
+//                                     stations: 3 to 12 months shifted by 0.6 to 1.2 degrees
+//                                     either way
 //   make_network precipitation [NAME NS NY FIRST SEED]
 //                                     the same for precipitation, with the snowy season
 //                                     November to March and multiplicative breaks (some of
@@ -18,15 +22,23 @@
 //                                     breaks: the example network PRCPD (8 stations,
 //                                     1961-2000) or a random one; the true daily series in
 //                                     "truth" as NAMEssd.txt
-//   make_network daily [NAME NS NY FIRST SEED]
+//   make_network daily [NAME NS NY FIRST SEED [SHORT]]
 //                                     daily temperature with breaks from a day on: the
 //                                     example network EXDAY (8 stations, 1981-2010) or a
-//                                     random one
+//                                     random one; with SHORT also that many short-term
+//                                     inhomogeneities (20 to 150 days from a day on shifted by
+//                                     1.5 to 3.0 degrees either way) and that many spikes
+//                                     (single days 45 to 65 degrees off either way, gross
+//                                     errors that make their month an outlier) at random
+//                                     stations
 //   make_network combined [CODE NS NY FIRST SEED]
 //                                     combined daily files CODEss.txt of seriesconv (per day
 //                                     year, month, day, PR, Tx, Tn; CODE 3 characters): the
 //                                     example CMB (5 stations, 1991-2000, station 5 from
 //                                     1993) or a random one
+// SHORT draws its inserts from a random stream of their own: without it a network is the same
+// as before, with it the other inserts stay where they are (the spikes are listed with the
+// outliers).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,12 +54,14 @@ using homog::test::SynthBreak;
 using homog::test::SynthDailyBreak;
 using homog::test::SynthDailyOutlier;
 using homog::test::SynthDailySetup;
+using homog::test::SynthDailyShortTerm;
 using homog::test::SynthOutlier;
 using homog::test::SynthPrecipBreak;
 using homog::test::SynthPrecipDailySetup;
 using homog::test::SynthPrecipOutlier;
 using homog::test::SynthPrecipSetup;
 using homog::test::SynthSetup;
+using homog::test::SynthShortTerm;
 
 namespace {
 
@@ -60,11 +74,11 @@ struct Generated {
   std::ostringstream inserted;
 };
 
-// Size, first year and seed of a random network from NAME NS NY FIRST SEED; a random pick
-// in lo..hi drawn from the seed.
+// Size, first year and seed of a random network from NAME NS NY FIRST SEED [SHORT]; a random
+// pick in lo..hi drawn from the seed, the short-term inserts' picks from a stream of their own.
 template <class Settings>
 bool fromArguments(int argc, char** argv, Generated<Settings>& s) {
-  if (argc != 5) return false;
+  if (argc < 5) return false;
   s.name = argv[0];
   s.setup.ns = std::atoi(argv[1]);
   s.setup.ny = std::atoi(argv[2]);
@@ -72,11 +86,18 @@ bool fromArguments(int argc, char** argv, Generated<Settings>& s) {
   s.setup.seed = static_cast<unsigned>(std::atoi(argv[4]));
   return true;
 }
+int shortCount(int argc, char** argv) { return argc == 6 ? std::atoi(argv[5]) : 0; }
 struct Pick {
   explicit Pick(unsigned seed) : gen(seed + 1) {}
   int operator()(int lo, int hi) { return lo + static_cast<int>(gen() % static_cast<unsigned>(hi - lo + 1)); }
+  // A size of lo..hi tenths, either sign (the sign drawn first).
+  float tenths(int lo, int hi) {
+    const int sign = (*this)(0, 1) == 0 ? -1 : 1;
+    return 0.1f * static_cast<float>(sign * (*this)(lo, hi));
+  }
   std::mt19937 gen;
 };
+constexpr unsigned kShortTermStream = 0x5bd1e995u;  // seed ^ this: the short-term inserts' stream
 
 // Late starters of a random network: every tenth station starts in a year drawn from the 10th
 // to the 10th + a third of the period; its file still holds every year, -999.9 before.
@@ -114,6 +135,12 @@ int temperature(int argc, char** argv) {
     }
     lateStarters(pick, setup.ns, setup.ny, setup.lateStarts);
     setup.missingRate = 0.01;
+    Pick shortPick(setup.seed ^ kShortTermStream);
+    for (int k = 0; k < shortCount(argc, argv); ++k) {
+      const int st = shortPick(1, setup.ns), year = shortPick(5, setup.ny - 5), month = shortPick(1, 12),
+                months = shortPick(3, 12);
+      setup.shortTerms.push_back({st, year, month, months, shortPick.tenths(6, 12)});
+    }
   } else {
     setup.ns = 10;
     setup.ny = 80;
@@ -133,6 +160,10 @@ int temperature(int argc, char** argv) {
   list << "station year month size (outlier)\n";
   for (const SynthOutlier& o : setup.outliers)
     list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.size << '\n';
+  if (!setup.shortTerms.empty()) list << "station year month months size (short-term shift from the month on)\n";
+  for (const SynthShortTerm& t : setup.shortTerms)
+    list << t.station << ' ' << setup.firstYear - 1 + t.year << ' ' << t.month << ' ' << t.months << ' ' << t.size
+         << '\n';
   if (s.name.size() != 5) return 3;
   return writeNetwork(s.name, homog::test::makeSynthNetwork(setup), list.str(), " (true series)",
                       homog::test::writeMonthlyFiles);
@@ -247,6 +278,17 @@ int daily(int argc, char** argv) {
     }
     lateStarters(pick, setup.ns, setup.ny, setup.lateStarts);
     setup.missingDayRate = 0.002;
+    Pick shortPick(setup.seed ^ kShortTermStream);
+    for (int k = 0; k < shortCount(argc, argv); ++k) {
+      const int st = shortPick(1, setup.ns), year = shortPick(5, setup.ny - 5), month = shortPick(1, 12),
+                day = shortPick(1, 28), days = shortPick(20, 150);
+      setup.shortTerms.push_back({st, year, month, day, days, shortPick.tenths(15, 30)});
+    }
+    for (int k = 0; k < shortCount(argc, argv); ++k) {
+      const int st = shortPick(1, setup.ns), year = shortPick(1, setup.ny), month = shortPick(1, 12),
+                day = shortPick(1, 28);
+      setup.outliers.push_back({st, year, month, day, shortPick.tenths(450, 650)});
+    }
   } else {
     setup.ns = 8;
     setup.ny = 30;
@@ -267,6 +309,10 @@ int daily(int argc, char** argv) {
   for (const SynthDailyOutlier& o : setup.outliers)
     list << o.station << ' ' << setup.firstYear - 1 + o.year << ' ' << o.month << ' ' << o.day << ' ' << o.size
          << '\n';
+  if (!setup.shortTerms.empty()) list << "station year month day days size (short-term shift from the day on)\n";
+  for (const SynthDailyShortTerm& t : setup.shortTerms)
+    list << t.station << ' ' << setup.firstYear - 1 + t.year << ' ' << t.month << ' ' << t.day << ' ' << t.days
+         << ' ' << t.size << '\n';
   if (s.name.size() != 5) return 3;
   return writeNetwork(s.name, homog::test::makeSynthDailyNetwork(setup), list.str(), " (true series)",
                       [](const auto& net, const std::string& name, const std::string& suffix) {
@@ -324,9 +370,11 @@ int main(int argc, char** argv) {
   const bool precip = kind == "precipitation", precipDaily = kind == "precipitation-daily",
              dailyNet = kind == "daily", combinedFiles = kind == "combined";
   const int n = precip || precipDaily || dailyNet || combinedFiles ? argc - 2 : argc - 1;
-  if (n != 0 && n != 5) {
+  const bool shortTerms = !precip && !precipDaily && !combinedFiles;
+  if (n != 0 && n != 5 && !(n == 6 && shortTerms)) {
     std::fprintf(stderr,
-                 "usage: make_network [precipitation | precipitation-daily | daily] [NAME NS NY FIRST SEED]\n"
+                 "usage: make_network [daily] [NAME NS NY FIRST SEED [SHORT]]\n"
+                 "       make_network precipitation | precipitation-daily [NAME NS NY FIRST SEED]\n"
                  "       make_network combined [CODE NS NY FIRST SEED]\n");
     return 2;
   }

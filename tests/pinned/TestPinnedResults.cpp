@@ -1,4 +1,4 @@
-// Pinned results. Each case runs one homogenizer whole on an example network or on a larger
+// Pinned results. Each case runs one program whole on an example network or on a larger
 // network that make_network generates from a fixed seed, and compares every file the run
 // writes (its console output as "console.txt") by SHA-256 with the stored manifest
 // tests/pinned/<case>.sha256, which `sha256sum -c` also reads. A run whose results differ
@@ -27,6 +27,7 @@ struct PinCase {
   const char* network;               // example folder below the source tree, or ""
   std::vector<std::string> generate; // make_network arguments when no example folder
   std::string dialogue;
+  const char* alsoFile = "";         // a further input file below the source tree, or ""
 };
 std::ostream& operator<<(std::ostream& o, const PinCase& c) { return o << c.name; }
 
@@ -38,7 +39,7 @@ std::string yes(int n) {
 }
 
 // Every output item is chosen: the settings, then the program's answers from "Is the input
-// OK" on.
+// OK" on (pluvnet: its three answers).
 const PinCase kCases[] = {
     {"TALVEN3a_example", "TALVEN3a", "examples/network", {}, "EXMPL\n10\n1921\n80\nY\nY\nN\n" + yes(9)},
     {"TALVEN3a_example_unfiltered", "TALVEN3a", "examples/network", {}, "EXMPL\n10\n1921\n80\nY\nN\nN\n" + yes(9)},
@@ -65,6 +66,18 @@ const PinCase kCases[] = {
      "PINPM\n20\n1901\n80\n11\n3\nY\nY\nN\n" + yes(8)},
     {"talvep3d_generated", "talvep3d", "", {"precipitation-daily", "PINPD", "12", "40", "1951", "14"},
      "PINPD\n12\n1951\n40\n11\n3\nY\nY\nN\n" + yes(12)},
+    // Short-term inhomogeneities that the secondary detection finds (monthly), and short-term
+    // daily anomalies dated, re-placed and corrected or, for the spikes, dated only (daily),
+    // in networks long enough for the second detection pass of the one-component programs.
+    {"TALVEN3a_short_term", "TALVEN3a", "", {"PINTS", "20", "60", "1901", "106", "24"},
+     "PINTS\n20\n1901\n60\nY\nY\nN\n" + yes(9)},
+    {"TALVEN3ta_short_term", "TALVEN3ta", "", {"PINTS", "20", "60", "1901", "106", "24"},
+     "PINTS\n20\n1901\n60\nY\nY\nN\n" + yes(9)},
+    {"TALVEN3bd_short_term", "TALVEN3bd", "", {"daily", "PINSD", "10", "60", "1931", "52", "8"},
+     "PINSD\n10\n1931\n60\nY\nN\n" + yes(13)},
+    {"talven3td_short_term", "talven3td", "", {"daily", "PINSD", "10", "60", "1931", "52", "8"},
+     "PINSD\n10\n1931\n60\nY\nN\n" + yes(13)},
+    {"pluvnet_example", "pluvnet", "examples/precipitation/network", {}, "10\n1921\n80\n", "examples/pluvnet/names.dat"},
 };
 
 using Manifest = std::map<std::string, std::string>;  // file -> digest
@@ -91,6 +104,10 @@ TEST_P(Pinned, EveryResultFileAsStored) {
   if (*c.network != '\0') {
     for (const auto& e : fs::directory_iterator(test::sourceDir() + "/" + c.network))
       if (e.is_regular_file()) fs::copy_file(e.path(), e.path().filename());
+    if (*c.alsoFile != '\0') {
+      const fs::path also = fs::path(test::sourceDir()) / c.alsoFile;
+      fs::copy_file(also, also.filename());
+    }
   } else {
     ASSERT_EQ(test::runBuilt("make_network", "", nullptr, c.generate), 0) << test::readFile(".stderr");
     fs::remove_all("truth");

@@ -166,14 +166,17 @@ TEST(Anovap, LateStationOfTheOrdinarySetAndItsEarlyExtension) {
 }
 
 TEST(SignificanceCycles, ThresholdIsStrictAndSegmentsRunBetweenEntries) {
-  SetAnova a;
-  a.lists(2);
-  // Station 3's break at kept year 30, December between entries at (25, 12) and (39, 12):
-  // A = 5, B = 9; a homogenized period 26..39.
-  a.cF1(3) = 26;
-  a.cL1(3) = 39;
-  a.PY(3, 0) = 25;
-  a.PY(3, 2) = 39;
+  // Station 3's break between list entries, its homogenized period from the year after the
+  // first entry to the last entry: A and B are the year distances, months / 12 included.
+  struct Case {
+    const char* what;
+    int y0, m0, y1, m1, y2, m2;  // the entries before, at and after the break
+    float A, B;
+  };
+  const Case cases[] = {
+      {"a December break between December entries", 25, 12, 30, 12, 39, 12, 5.0f, 9.0f},
+      {"a June break between December entries", 27, 12, 30, 6, 34, 12, 2.5f, 4.5f},
+  };
   Real2 SD({Dim{1, 8}, Dim{1, kMaxSections}}, 0.1f);
   const SignificanceTable att = test::exampleAttab();
   Int1 idx({Dim{1, kMaxCandidates}});
@@ -181,21 +184,34 @@ TEST(SignificanceCycles, ThresholdIsStrictAndSegmentsRunBetweenEntries) {
   Int2 keep({Dim{1, 8}, Dim{1, kBreakSlots}});
   Real2 val({Dim{1, 8}, Dim{1, kBreakSlots}});
   Real1 flat({Dim{1, kMaxCandidates}});
-  auto cycles = [&](float threshold) {
-    SetAnova b = a;
-    int ncand = 1;
-    significanceCycles(8, 60, 1, 60, b.cF1, b.cL1, b.cnt, b.PY, b.PM, b.sec, b.X, b.type, 2, SD, att, threshold, ncand,
-                       idx, keep, val, b.size, flat, b.TL);
-    return b.cnt(3);
-  };
-  ASSERT_EQ(cycles(0.566f), 1);
-  float expected = 0.0f;
-  tproba(5.0f, 9.0f, std::fabs(flat(1)), 0.1f, att, expected);
-  const float v = val(3, 1);
-  EXPECT_EQ(v, expected);
-  EXPECT_EQ(keep(3, 2), 1);  // the list end closes a run
-  EXPECT_EQ(cycles(v), 1);   // a value equal to the threshold is significant
-  EXPECT_EQ(cycles(std::nextafter(v, 100.0f)), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetAnova a;
+    a.lists(2);
+    a.cF1(3) = c.y0 + 1;
+    a.cL1(3) = c.y2;
+    a.PY(3, 0) = c.y0;
+    a.PM(3, 0) = c.m0;
+    a.PY(3, 1) = c.y1;
+    a.PM(3, 1) = c.m1;
+    a.PY(3, 2) = c.y2;
+    a.PM(3, 2) = c.m2;
+    auto cycles = [&](float threshold) {
+      SetAnova b = a;
+      int ncand = 1;
+      significanceCycles(8, 60, 1, 60, b.cF1, b.cL1, b.cnt, b.PY, b.PM, b.sec, b.X, b.type, 2, SD, att, threshold,
+                         ncand, idx, keep, val, b.size, flat, b.TL);
+      return b.cnt(3);
+    };
+    ASSERT_EQ(cycles(0.566f), 1);
+    float expected = 0.0f;
+    tproba(c.A, c.B, std::fabs(flat(1)), 0.1f, att, expected);
+    const float v = val(3, 1);
+    EXPECT_EQ(v, expected);
+    EXPECT_EQ(keep(3, 2), 1);  // the list end closes a run
+    EXPECT_EQ(cycles(v), 1);   // a value equal to the threshold is significant
+    EXPECT_EQ(cycles(std::nextafter(v, 100.0f)), 0);
+  }
 }
 
 // Kept years 1, 2, 4 of network years 1..5 (year 3 dropped, year 5 after the last kept year).

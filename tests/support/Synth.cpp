@@ -1,7 +1,7 @@
 // makeSynthNetwork, writeMonthlyFiles: the seeded generator of synthetic monthly station
 // networks (regional signal with persistence, station noise, seasonal cycle, inserted breaks
-// with known positions and sizes, outliers, gaps, late-starting stations) and the writer of
-// their station files. Used by the tests and by the example-network program.
+// with known positions and sizes, short-term shifts, outliers, gaps, late-starting stations)
+// and the writer of their station files. Used by the tests and by the example-network program.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +59,10 @@ SynthNetwork makeSynthNetwork(const SynthSetup& setup) {
         }
       }
     }
+  }
+  for (const SynthShortTerm& t : setup.shortTerms) {
+    for (int q = monthPos(t.year, t.month); q < monthPos(t.year, t.month) + t.months && q <= 12 * ny; ++q)
+      net.observed(t.station, keptOfPos(q), monthOfPos(q)) += t.size;
   }
   for (const SynthOutlier& o : setup.outliers) net.observed(o.station, o.year, o.month) += o.size;
   for (int s = 1; s <= ns; ++s) {

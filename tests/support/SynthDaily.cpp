@@ -1,7 +1,7 @@
 // makeSynthDailyNetwork, writeDailyFiles: the daily series of the seeded generator (regional
 // and station anomalies with day-to-day persistence, a seasonal cycle of the daily seasonal
-// shape, breaks at a day, outliers, missing days and months, late-starting stations) and the
-// writer of their daily station files.
+// shape, breaks at a day, short-term shifts over a span of days, outliers, missing days and
+// months, late-starting stations) and the writer of their daily station files.
 #include <cstdio>
 #include <fstream>
 
@@ -62,6 +62,16 @@ SynthDailyNetwork makeSynthDailyNetwork(const SynthDailySetup& setup) {
     forDays(b.station, [&](int y, int m, int d, float& v) {
       const long at = (static_cast<long>(y) * 12 + m) * 32 + d, from = (static_cast<long>(b.year) * 12 + b.month) * 32 + b.day;
       if (at >= from) v += b.annual + AD(dayOfYear(m, d)) * b.seasonal;
+    });
+  }
+  for (const SynthDailyShortTerm& t : setup.shortTerms) {
+    int left = 0;  // days still to shift once the first one is met
+    forDays(t.station, [&](int y, int m, int d, float& v) {
+      if (y == t.year && m == t.month && d == t.day) left = t.days;
+      if (left > 0) {
+        v += t.size;
+        --left;
+      }
     });
   }
   for (const SynthDailyOutlier& o : setup.outliers) net.observed(o.station, o.year, o.month, o.day) += o.size;

@@ -50,6 +50,15 @@ struct SynthOutlier {
   int month = 1;
   float size = 0.0f;
 };
+// A short-term inhomogeneity: `months` months from month `month` of network year `year` on
+// are shifted by `size` (the months after the last year are not).
+struct SynthShortTerm {
+  int station = 1;
+  int year = 1;
+  int month = 1;
+  int months = 1;
+  float size = 0.0f;
+};
 struct SynthSetup {
   int ns = 10;
   int ny = 60;
@@ -64,6 +73,7 @@ struct SynthSetup {
   // Stations with a signal of their own instead of the regional one: no other station
   // correlates with them.
   std::vector<int> loners;
+  std::vector<SynthShortTerm> shortTerms;  // applied after the breaks, before the outliers
 };
 struct SynthNetwork {
   SynthSetup setup;
@@ -191,6 +201,16 @@ struct SynthDailyOutlier {
   int day = 1;
   float size = 0.0f;
 };
+// A short-term daily inhomogeneity: `days` days from day `day` of month `month` of network
+// year `year` on are shifted by `size` (the days after the last year are not).
+struct SynthDailyShortTerm {
+  int station = 1;
+  int year = 1;
+  int month = 1;
+  int day = 1;
+  int days = 1;
+  float size = 0.0f;
+};
 struct SynthDailySetup {
   int ns = 6;
   int ny = 20;
@@ -205,6 +225,7 @@ struct SynthDailySetup {
   double missingDayRate = 0.0;    // probability of a missing day
   double missingMonthRate = 0.0;  // probability of a wholly missing month
   std::vector<std::pair<int, int>> lateStarts;  // station, first network year with data
+  std::vector<SynthDailyShortTerm> shortTerms;  // applied after the breaks, before the outliers
 };
 struct SynthDailyNetwork {
   SynthDailySetup setup;

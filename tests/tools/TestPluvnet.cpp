@@ -128,6 +128,7 @@ struct PeriodCase {
 TEST(PluvnetTreatablePeriod, CasesOfTheReader) {
   const std::vector<PeriodCase> cases = {
       {"10 complete years pass", 10, [](Series&) {}, 1, 10, false},
+      {"one calendar month in exactly 9 of 10 years passes", 10, [](Series& v) { v(3, 5) = kMissing; }, 1, 10, false},
       {"one calendar month in only 8 of 10 years", 10,
        [](Series& v) { v(3, 5) = kMissing; v(7, 5) = kMissing; }, 10, 0, false},
       {"a first year with 3 valid months is trimmed", 20,
@@ -148,6 +149,16 @@ TEST(PluvnetTreatablePeriod, CasesOfTheReader) {
        [](Series& v) { blankYears(v, 18, 43); }, 44, 60, true},
       {"long gap with a too short later stretch: the earlier one is kept", 60,
        [](Series& v) { blankYears(v, 16, 52); }, 1, 15, false},
+      // Years 20..30 empty, 31..49 as sparse as the start trimming allows (4 months, then 3 a
+      // year, 4 again in year 49: 59 in all), 50..60 complete: the window 20..49 is the latest
+      // with at most 59 valid months, and the later part passes from its 12th year on.
+      {"two stretches: the later one starts 11 years into the window that splits them", 60,
+       [](Series& v) {
+         blankYears(v, 20, 49);
+         for (int y = 31; y <= 49; ++y)
+           for (int m = 1; m <= (y == 31 || y == 49 ? 4 : 3); ++m) v(y, (y + 3 * m) % 12 + 1) = 45.0f;
+       },
+       31, 60, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -400,6 +411,30 @@ TEST(PluvnetCorrelation, TableEntries) {
   EXPECT_FLOAT_EQ(t(5, 6), kNoCorrelation);
 }
 
+TEST(PluvnetCorrelation, FiftyCommonMonthPairsAreNeeded) {
+  // Two identical stations over years 26..30: 59 month pairs; a missing last month takes
+  // one away, a missing month inside two, the missing first month the pair it opens.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> missing;  // (year, month) of station 2
+    float r;
+  };
+  const std::vector<std::pair<int, int>> nine = {{30, 12}, {27, 3}, {27, 6}, {28, 3}, {28, 6}};
+  std::vector<std::pair<int, int>> ten = nine;
+  ten.emplace_back(26, 1);
+  const Case cases[] = {{"50 pairs", nine, 1.0f}, {"49 pairs", ten, kNoCorrelation}};
+  const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(1, 30, 8));
+  const Series a1 = anomalies(a, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TableInput in(2, 30);
+    in.period(1, 1, 30, [&](int y, int m) { return a1(y, m); });
+    in.period(2, 26, 30, [&](int y, int m) { return a1(y, m); });
+    for (const auto& [y, m] : c.missing) in.status(2, y, m) = 9;
+    EXPECT_NEAR(in.table()(1, 2), c.r, 1e-5f);
+  }
+}
+
 TEST(PluvnetCorrelation, SeriesWithoutSpreadGivesZero) {
   const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(1, 10, 3));
   TableInput in(2, 10);
@@ -490,6 +525,7 @@ TEST(PluvnetProgram, SmallNetworkEndToEnd) {
   blankYears(v[1], 55, ny);  // station 2: [1, 54]
   blankYears(v[2], 16, 45);  // station 3: long gap, later stretch [46, 60]
   blankYears(v[4], 1, 50);   // station 5: [51, 60], 4 common years with station 2
+  for (int y = 1; y <= 51; ++y) v[3](y, 3) = kMissing;  // station 4: 9 Marches, the fewest allowed
   const std::vector<std::string> names = {"Alpha", "Beta", "Gap station", "Far away", "Late"};
   std::vector<std::string> files;
   for (int s = 0; s < 5; ++s) {
@@ -519,6 +555,7 @@ TEST(PluvnetProgram, SmallNetworkEndToEnd) {
   EXPECT_EQ(header(1), "  1 1901-1960  " + pad40("Alpha"));
   EXPECT_EQ(header(2), "  2 1901-1954  " + pad40("Beta"));
   EXPECT_EQ(header(3), "  3 1946-1960  " + pad40("Gap station"));
+  EXPECT_EQ(header(4), "  4 1901-1960  " + pad40("Far away"));
   EXPECT_EQ(header(5), "  5 1951-1960  " + pad40("Late"));
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(lines[static_cast<std::size_t>((i - 1) * 7)], "");
