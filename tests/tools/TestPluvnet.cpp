@@ -179,6 +179,7 @@ TEST(PluvnetTreatablePeriod, StatusTransformAndNotice) {
   for (int y = 1; y <= ny; ++y) {
     v(y, 1) = 12.5f;  // below 30: the quadratic branch
     v(y, 2) = 30.0f;  // the logarithm from 30 on
+    v(y, 5) = 26.0f;  // still the quadratic branch, 0.6% above ln 26
   }
   blankYears(v, 16, 45);
   v(50, 3) = -0.1f;
@@ -192,6 +193,7 @@ TEST(PluvnetTreatablePeriod, StatusTransformAndNotice) {
   EXPECT_FLOAT_EQ(r.transformed(2, 51, 3), std::log(9.0f));
   EXPECT_FLOAT_EQ(r.transformed(2, 47, 1), std::log(0.4f * 12.5f + 0.01f * (12.5f * 12.5f) + 9.0f));
   EXPECT_FLOAT_EQ(r.transformed(2, 47, 2), std::log(30.0f));
+  EXPECT_FLOAT_EQ(r.transformed(2, 47, 5), std::log(0.4f * 26.0f + 0.01f * (26.0f * 26.0f) + 9.0f));
   EXPECT_EQ(r.status(2, 10, 4), 10);  // valid in the earlier, untreated stretch
   EXPECT_EQ(r.status(2, 20, 4), 9);
   EXPECT_EQ(r.names[2], "Station 2" + std::string(31, ' '));
@@ -521,21 +523,23 @@ TEST(PluvnetProgram, SmallNetworkEndToEnd) {
   const test::SynthNetwork a = test::makeSynthNetwork(synthSetup(4, ny, 21));
   const test::SynthNetwork b = test::makeSynthNetwork(synthSetup(1, ny, 77));
   std::vector<Series> v = {precipFromSynth(a, 1), precipFromSynth(a, 2), precipFromSynth(a, 3),
-                           precipFromSynth(b, 1), precipFromSynth(a, 4)};
+                           precipFromSynth(b, 1), precipFromSynth(a, 4), precipFromSynth(a, 1)};
   blankYears(v[1], 55, ny);  // station 2: [1, 54]
   blankYears(v[2], 16, 45);  // station 3: long gap, later stretch [46, 60]
   blankYears(v[4], 1, 50);   // station 5: [51, 60], 4 common years with station 2
   for (int y = 1; y <= 51; ++y) v[3](y, 3) = kMissing;  // station 4: 9 Marches, the fewest allowed
-  const std::vector<std::string> names = {"Alpha", "Beta", "Gap station", "Far away", "Late"};
+  for (int y = 1; y <= 52; ++y) v[5](y, 3) = kMissing;  // station 6: 8 Marches, no treatable period
+  const int ns = static_cast<int>(v.size());
+  const std::vector<std::string> names = {"Alpha", "Beta", "Gap station", "Far away", "Late", "Few Marches"};
   std::vector<std::string> files;
-  for (int s = 0; s < 5; ++s) {
+  for (int s = 0; s < ns; ++s) {
     files.push_back("p" + std::to_string(s + 1) + ".dat");
     writeSeries(files.back(), names[static_cast<std::size_t>(s)], v[static_cast<std::size_t>(s)]);
   }
   writeNames(files);
 
   std::string out;
-  const int rc = test::runBuilt("pluvnet", "3\n801\nabc\n5\n1099\n2011\n1901\n9\n201\n60\n", &out);
+  const int rc = test::runBuilt("pluvnet", "3\n801\nabc\n6\n1099\n2011\n1901\n9\n201\n60\n", &out);
   ASSERT_EQ(rc, 0) << test::readFile(".stderr");
   EXPECT_EQ(out,
             "  number of stations: \n  number of stations: \n  number of stations: \n"
@@ -544,23 +548,26 @@ TEST(PluvnetProgram, SmallNetworkEndToEnd) {
   EXPECT_FALSE(test::fileExists("Error message.txt"));
 
   const auto lines = test::splitLines(test::readFile("r1precip.dat"));
-  ASSERT_EQ(lines.size(), 5u * 7u);
+  const int block = ns + 2;  // empty line, header, one line per station
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(ns * block));
   const auto entry = [&](int i, int j) {
-    const std::string& l = lines[static_cast<std::size_t>((i - 1) * 7 + 1 + j)];
+    const std::string& l = lines[static_cast<std::size_t>((i - 1) * block + 1 + j)];
     EXPECT_EQ(l.substr(0, 3), formatI(j, 3));
     EXPECT_EQ(l.substr(10), "  " + pad40(names[static_cast<std::size_t>(j - 1)]));
     return std::stof(l.substr(3, 7));
   };
-  const auto header = [&](int i) { return lines[static_cast<std::size_t>((i - 1) * 7 + 1)]; };
+  const auto header = [&](int i) { return lines[static_cast<std::size_t>((i - 1) * block + 1)]; };
   EXPECT_EQ(header(1), "  1 1901-1960  " + pad40("Alpha"));
   EXPECT_EQ(header(2), "  2 1901-1954  " + pad40("Beta"));
   EXPECT_EQ(header(3), "  3 1946-1960  " + pad40("Gap station"));
   EXPECT_EQ(header(4), "  4 1901-1960  " + pad40("Far away"));
   EXPECT_EQ(header(5), "  5 1951-1960  " + pad40("Late"));
-  for (int i = 1; i <= 5; ++i) {
-    EXPECT_EQ(lines[static_cast<std::size_t>((i - 1) * 7)], "");
+  EXPECT_EQ(header(6), "  6 1960-1900  " + pad40("Few Marches"));
+  for (int i = 1; i <= ns; ++i) {
+    EXPECT_EQ(lines[static_cast<std::size_t>((i - 1) * block)], "");
     EXPECT_FLOAT_EQ(entry(i, i), 9.999f);
-    for (int j = 1; j <= 5; ++j) {
+    EXPECT_FLOAT_EQ(entry(i, 6), 9.999f);  // station 6 has no data to correlate
+    for (int j = 1; j <= ns; ++j) {
       EXPECT_EQ(entry(i, j), entry(j, i));
     }
   }
