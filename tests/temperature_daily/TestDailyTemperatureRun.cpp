@@ -391,7 +391,10 @@ TEST_P(DailyRun, DaysAroundAnUncorrectedAnomalyKeepTheirObservations) {
     ASSERT_NE(at, std::string::npos);
     std::istringstream rec(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
     std::string item, edited;
-    for (int i = 0; rec >> item; ++i) edited += (i > 0 ? " " : "") + (i == 6 ? std::string(gross) : item);
+    for (int i = 0; rec >> item; ++i) {
+      if (i > 0) edited += ' ';
+      edited += i == 6 ? std::string(gross) : item;  // the fifth day
+    }
     text.replace(at + 1, text.find('\n', at + 1) - at - 1, edited);
     test::writeFile("EXDAY03d.txt", text);
     test::writeExampleAttab();
